@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HeldFiles.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -50,9 +52,12 @@ public:
     virtual BrowserView* createView(QWidget* parent, BrowserViewEvents events) = 0;
     // The one profile every view shares.
     virtual QWebEngineProfile* sharedProfile() = 0;
+    // Local pages shown through the module's scheme get what lookup answers for the files they
+    // ask for, before the files on disk; never cached, so a changed answer shows on the next load.
+    virtual void setHeldFiles(HeldFileLookup lookup) = 0;
 };
 
-constexpr int BrowserEngineVersion = 1;
+constexpr int BrowserEngineVersion = 2;
 // The module's one entry point: extern "C" BrowserEngine* pelmorBrowserEngine(int version),
 // which answers nullptr for a version other than its own.
 constexpr char BrowserEngineEntry[] = "pelmorBrowserEngine";

@@ -80,6 +80,14 @@ QStringList browserModuleCandidates()
     return candidates;
 }
 
+// The program's answer for the files that local pages ask for; the engine asks through this.
+HeldFileLookup heldFiles;
+
+std::optional<HeldFile> heldFile(const QString& absolutePath)
+{
+    return heldFiles ? heldFiles(absolutePath) : std::nullopt;
+}
+
 // The engine, loaded on first use; nullptr when no module could be loaded (said once, with why).
 BrowserEngine* browserEngine()
 {
@@ -101,8 +109,10 @@ BrowserEngine* browserEngine()
             continue;
         }
         engine = entry(BrowserEngineVersion);
-        if (engine)
+        if (engine) {
+            engine->setHeldFiles(heldFile);
             return engine;
+        }
         problems << path + QStringLiteral(": a module of another build");
     }
     if (problems.isEmpty())
@@ -146,6 +156,11 @@ QWebEngineProfile* WebBrowser::sharedProfile()
 {
     BrowserEngine* engine = browserEngine();
     return engine ? engine->sharedProfile() : nullptr;
+}
+
+void WebBrowser::setHeldFiles(HeldFileLookup lookup)
+{
+    heldFiles = std::move(lookup);
 }
 
 bool WebBrowser::ensureView()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HeldFiles.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -47,6 +49,10 @@ public:
 
     // Loads the engine when it is not loaded yet; nullptr when it cannot be.
     static QWebEngineProfile* sharedProfile();
+
+    // What the program holds in memory of files that local pages ask for, shown in place of the
+    // files on disk; an empty lookup leaves every file to the disk. One for all browsers.
+    static void setHeldFiles(HeldFileLookup lookup);
 
 Q_SIGNALS:
     void loadFinished(const QUrl& url, bool ok);

@@ -2,7 +2,9 @@
 // program loads it when the first browser is used (see platform/BrowserEngine.h).
 #include "platform/BrowserEngine.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QUrlQuery>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -72,8 +75,12 @@ QString outsideUrlText(const QString& url)
     return url.startsWith(QLatin1String(LocalScheme) + QLatin1Char(':')) ? outsideUrl(QUrl(url)).toString() : url;
 }
 
-// Serves the pages that were navigated to with an encoding, declaring it. Anything else under
-// the scheme (a linked page, a picture) goes on as a plain file: address.
+// What the program holds in memory of the files that local pages ask for.
+HeldFileLookup heldFiles;
+
+// Serves the files the program holds in memory, and the pages that were navigated to with an
+// encoding, declaring it. Anything else under the scheme (a linked page, a picture) goes on as a
+// plain file: address.
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -86,6 +93,10 @@ public:
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
         const QString path = job->requestUrl().path(QUrl::FullyDecoded);
+        if (std::optional<HeldFile> held = heldFiles ? heldFiles(QDir::cleanPath(path)) : std::nullopt) {
+            serveHeldFile(job, *held);
+            return;
+        }
         const QByteArray encoding = encodings_.value(path);
         if (encoding.isEmpty()) {
             job->redirect(outsideUrl(job->requestUrl()));
@@ -104,6 +115,35 @@ public:
     }
 
 private:
+    // The engine keeps what an address of our scheme answered for as long as it likes (unlike a
+    // file: address, which it reads again for each page), while the bytes the program holds for
+    // a file change under the same address. So they are answered at an address of their own,
+    // marked with their digest, that the address asked for leads on to; leading on is never
+    // kept, so every page asks again and meets the bytes as they are now.
+    static void serveHeldFile(QWebEngineUrlRequestJob* job, const HeldFile& held)
+    {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        digest.addData(held.contentType);
+        digest.addData(QByteArrayView("\n"));
+        digest.addData(held.bytes);
+        const QString mark = QString::fromLatin1(digest.result().toHex());
+        const QUrl asked = job->requestUrl();
+        QUrlQuery query(asked);
+        if (query.queryItemValue(HeldMark) != mark) {
+            query.removeAllQueryItems(HeldMark);
+            query.addQueryItem(HeldMark, mark);
+            QUrl marked = asked;
+            marked.setQuery(query);
+            job->redirect(marked);
+            return;
+        }
+        auto* bytes = new QBuffer(job);
+        bytes->setData(held.bytes);
+        bytes->open(QIODevice::ReadOnly);
+        job->reply(held.contentType, bytes);
+    }
+    static inline const QString HeldMark = QStringLiteral("pelmor-held");
+
     // Requests start on the main thread, as navigate does.
     QHash<QString, QByteArray> encodings_;
 };
@@ -258,6 +298,7 @@ public:
         return new WebEngineBrowserView(parent, std::move(events));
     }
     QWebEngineProfile* sharedProfile() override { return theProfile(); }
+    void setHeldFiles(HeldFileLookup lookup) override { heldFiles = std::move(lookup); }
 };
 
 } // namespace
