@@ -2,34 +2,17 @@
 
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
-#include "platform/TextFile.h"
 #include "platform/TextRules.h"
 #include "platform/WebBrowser.h"
+#include "preview/HeldStylesheets.h"
 #include "preview/LinkList.h"
 #include "preview/LiveBrowser.h"
-#include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-bool isStylesheetName(const QString& fileName)
-{
-    return textrules::asciiLower(textrules::trimBlanks(fileName).right(3)) == QStringLiteral("css");
-}
-
-// Both folders name the same place on disk.
-bool sameFolder(const QString& a, const QString& b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
-}
 
 QString browserEncoding(TextEncoding encoding)
 {
@@ -44,6 +27,12 @@ PreviewTab::PreviewTab(Workspace& workspace)
     previewDelay.setInterval(5);
     previewDelay.setSingleShot(true);
     QObject::connect(&previewDelay, &QTimer::timeout, &previewDelay, [this] { showPreviewPage(); });
+    WebBrowser::setHeldFiles([this](const QString& path) { return heldStylesheet(ws, path); });
+}
+
+PreviewTab::~PreviewTab()
+{
+    WebBrowser::setHeldFiles({});
 }
 
 void PreviewTab::hideAllViews()
@@ -75,8 +64,6 @@ void PreviewTab::showSelectedTab()
         strip.setTabImage(tab, 14);
         hideAllViews();
         if (!d.browserMode) {
-            const QString text = d.header.isEmpty() ? d.sourceEditor->text() : fullText(d);
-            writeOpenStylesheet(text);
             // Clicking a tab leaves the focus in the editor, so its focus loss has not
             // written the page yet.
             ws.writeCurrentTempPage();
@@ -116,35 +103,6 @@ void PreviewTab::afterSwitch(bool refreshLinks)
         links_->tabSwitched();
 }
 
-void PreviewTab::writeOpenStylesheet(const QString& pageText)
-{
-    if (!textrules::asciiLower(pageText).contains(QStringLiteral("stylesheet")))
-        return;
-    int sheet = -1;
-    for (int i = 0; i < ws.documentCount(); ++i) {
-        if (isStylesheetName(ws.doc(i).fileName)) {
-            sheet = i;
-            break;
-        }
-    }
-    if (sheet < 0)
-        return;
-    const Document& s = ws.doc(sheet);
-    const QString text = s.sourceEditor->text();
-    if (textrules::trimBlanks(text).isEmpty())
-        return;
-    QString folder = ws.doc(0).folder;
-    if (folder.isEmpty())
-        folder = ws.state.programFolder;
-    const QString ownFolder = s.folder.isEmpty() ? ws.state.programFolder : s.folder;
-    const QString target = folder + QLatin1Char('/') + s.fileName;
-    // Another file of the same name that the stylesheet document did not come from stays.
-    if (QFileInfo::exists(target) && !sameFolder(folder, ownFolder))
-        return;
-    // A character the document's encoding cannot hold leaves the file as it was.
-    writeTextFile(target, text + CrLf, s.encoding, false);
-}
-
 void PreviewTab::showPreviewPage()
 {
     Document& d = ws.current();
@@ -153,11 +111,13 @@ void PreviewTab::showPreviewPage()
         return;
     previewDelay.stop();
     const QString text = d.sourceEditor->text();
+    // A stylesheet changed since the page was shown shows on loading it again.
+    const QString sheets = heldStylesheetsState(ws);
     const QString path = ws.tempPagePath(ws.currentIndex());
     const QUrl page = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     const bool showsPage = d.browser && d.browser->hasView()
         && QUrl(d.browser->url()).adjusted(QUrl::RemoveFragment) == page;
-    if (text != d.lastPreviewText || !showsPage) {
+    if (text != d.lastPreviewText || sheets != d.lastPreviewSheets || !showsPage) {
         if (!QFileInfo::exists(path))
             return;
         ensureBrowser(ws.currentIndex())->navigate(path, browserEncoding(d.encoding));
@@ -167,6 +127,7 @@ void PreviewTab::showPreviewPage()
         d.browser->raise();
     }
     d.lastPreviewText = text;
+    d.lastPreviewSheets = sheets;
 }
 
 WebBrowser* PreviewTab::ensureBrowser(int n)

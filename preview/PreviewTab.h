@@ -12,7 +12,11 @@ class Workspace;
 // after the tab is selected (previewDelay), so that the tab strip repaints first.
 class PreviewTab {
 public:
+    // Local pages are shown the open stylesheet documents' texts while the preview tab lives.
     explicit PreviewTab(Workspace& workspace);
+    ~PreviewTab();
+    PreviewTab(const PreviewTab&) = delete;
+    PreviewTab& operator=(const PreviewTab&) = delete;
 
     // The tab strip's click; also runs when code selects a tab. The one place that puts a
     // document's view on show and names it in the status bar.
@@ -31,9 +35,6 @@ public:
 private:
     // The URL box and the link list after either kind of tab was selected.
     void afterSwitch(bool refreshLinks);
-    // A page that uses a stylesheet shows the open stylesheet document's current text: that text
-    // is written beside the first document.
-    void writeOpenStylesheet(const QString& pageText);
     void hideAllViews();
     Workspace& ws;
     LiveBrowser* live_ = nullptr;

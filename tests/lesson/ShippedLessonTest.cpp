@@ -4,6 +4,8 @@
 #include "editor/EditorMenus.h"
 
 #include "platform/TabStrip.h"
+#include "platform/WebBrowser.h"
+#include "support/BrowserWaits.h"
 #include "toolwindows/ColourPickerWindow.h"
 #include "workspace/Workspace.h"
 #include "wizards/AdvancedPanelInputs.h"
@@ -228,8 +230,16 @@ TEST_F(ShippedLesson, ClassesAreBuiltAndAppliedInThePage)
 
     stepPast("<TABSEL>"); // the styled page
     EXPECT_EQ(w().ws.tabStrip().currentIndex(), 2);
-    EXPECT_EQ(lessonFile("Kaisetu.css"), (text(1) + u("\r\n")).toUtf8());
     EXPECT_TRUE(readFile(w().ws.tempPagePath(0)).contains("class=\"center\""));
+    // The page shows the stylesheet as the lesson made it, which is not written for that.
+    const QUrl page = QUrl::fromLocalFile(w().ws.tempPagePath(0));
+    ASSERT_TRUE(waitUntil([&] {
+        const WebBrowser* b = w().ws.doc(0).browser;
+        return b && !b->isLoading() && QUrl(b->url()) == page;
+    }));
+    EXPECT_EQ(pageScript(w().ws.doc(0).browser, u("getComputedStyle(document.querySelector('H1.center')).textAlign")),
+              u("center"));
+    EXPECT_FALSE(QFile::exists(lessonFolder() + u("/Kaisetu.css")));
 }
 
 TEST_F(ShippedLesson, TheLessonEndsWithANewTabAndItsLastExplanation)

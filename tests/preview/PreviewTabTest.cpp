@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -193,66 +192,6 @@ TEST_F(PreviewTabTest, ThePreviewUsesTheStylesheetBeingEdited)
     WebBrowser* b = showPreview(0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(pageText(b), QStringLiteral("shown"));
-}
-
-// A page that uses a stylesheet previews with the stylesheet document's current text, written
-// into the first document's folder.
-TEST_F(PreviewTabTest, TheOpenStylesheetIsWrittenBesideThePageBeforeThePreview)
-{
-    struct Case {
-        const char* name;
-        QString page;
-        QString sheetName;
-        bool sheetFromOtherFolder;
-        QString sheetText;
-        TextEncoding sheetEncoding;
-        std::optional<QByteArray> before; // style.css in the first document's folder
-        std::optional<QByteArray> after;
-    };
-    const QString css = QStringLiteral("style.css");
-    const QString linked = QStringLiteral("<HEAD><LINK rel=\"StyleSheet\" href=\"style.css\"></HEAD><P>x</P>");
-    const Case cases[] = {
-        {"its own file is brought up to date", linked, css, false, QStringLiteral("P { color: red; }"),
-         TextEncoding::Cp932, QByteArray("old"), QByteArray("P { color: red; }\r\n")},
-        {"a missing file is written for a sheet from elsewhere", linked, css, true,
-         QStringLiteral("/* 赤 */ P { color: red; }"), TextEncoding::Cp932, std::nullopt,
-         QByteArray("/* \x90\xd4 */ P { color: red; }\r\n")},
-        {"in UTF-8 for a UTF-8 sheet, whatever the case of its name", linked, QStringLiteral("Site.CSS"), true, QStringLiteral("/* 赤 */"), TextEncoding::Utf8,
-         std::nullopt, QStringLiteral("/* 赤 */\r\n").toUtf8()},
-        {"an unrelated file of the same name stays", linked, css, true, QStringLiteral("P { color: red; }"),
-         TextEncoding::Cp932, QByteArray("unrelated"), QByteArray("unrelated")},
-        {"a blank sheet writes nothing", linked, css, false, QStringLiteral("  "), TextEncoding::Cp932,
-         std::nullopt, std::nullopt},
-        {"a page that names no stylesheet writes nothing", QStringLiteral("<P>style.css</P>"), css, false,
-         QStringLiteral("P { color: red; }"), TextEncoding::Cp932, std::nullopt, std::nullopt},
-        {"a character the sheet's encoding cannot hold writes nothing", linked, css, false,
-         QStringLiteral("/* \U0001F600 */"), TextEncoding::Cp932, QByteArray("old"), QByteArray("old")},
-    };
-    const QString elsewhere = temp.path() + QStringLiteral("/elsewhere");
-    QDir().mkpath(elsewhere);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MainWindow& win = restart();
-        const QString target = win.ws.doc(0).folder + QLatin1Char('/') + c.sheetName;
-        QFile::remove(target);
-        if (c.before)
-            writeFile(target, *c.before);
-        ASSERT_TRUE(win.ws.addDocument());
-        win.ws.doc(1).fileName = c.sheetName;
-        if (c.sheetFromOtherFolder)
-            win.ws.doc(1).folder = elsewhere;
-        win.ws.doc(1).encoding = c.sheetEncoding;
-        win.ws.sourceEditor(1)->setText(c.sheetText);
-        win.ws.sourceEditor(0)->setText(c.page);
-
-        win.ws.tabStrip().setCurrentIndex(2);
-        if (c.after)
-            EXPECT_EQ(readFile(target), *c.after);
-        else
-            EXPECT_FALSE(QFile::exists(target));
-        EXPECT_TRUE(waitUntil([&] { return !win.preview.previewDelay.isActive(); }));
-        stop();
-    }
 }
 
 TEST_F(PreviewTabTest, ASourceTabShowsTheFocusedEditorAndNamesTheFileInTheStatusBar)

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QVariant>
 #include <memory>
 #include <optional>
 
@@ -49,4 +50,12 @@ QStringList pageLinks(WebBrowser* browser)
 {
     return answer<QStringList>([browser](auto done) { browser->pageLinks(done); })
         .value_or(QStringList{QStringLiteral("(the page did not answer)")});
+}
+
+QString pageScript(WebBrowser* browser, const QString& script)
+{
+    return answer<QString>([browser, script](auto done) {
+               browser->runScript(script, [done](const QVariant& v) { done(v.toString()); });
+           })
+        .value_or(QStringLiteral("(the page did not answer)"));
 }

@@ -17,3 +17,5 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = BrowserTimeout
 QString pageText(WebBrowser* browser);
 QString pageSource(WebBrowser* browser);
 QStringList pageLinks(WebBrowser* browser);
+// What a script run in the page gives back, as text.
+QString pageScript(WebBrowser* browser, const QString& script);
