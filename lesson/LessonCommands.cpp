@@ -270,6 +270,8 @@ LessonCommands::Outcome LessonCommands::init(const QString& argument)
     if (!takeOverDocuments())
         return Outcome::Stopped;
     ctx.files.clearAll();
+    // The builder starts empty, so that the rules the lesson composes are its own.
+    ctx.stylesheet.builder.clearBoxes();
     // What is left is the first document, cleared: the lesson's page, in the lesson's folder
     // before anything writes its page.
     own_.assign(1, editorOf(ctx.ws, 0));

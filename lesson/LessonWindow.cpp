@@ -335,7 +335,7 @@ void LessonWindow::clearLessonDocuments()
         if (n < ctx.ws.documentCount() && commands.isOwn(n))
             ctx.ws.sourceEditor(n)->setText(QString());
     }
-    ctx.controls.get<QPlainTextEdit>(css_builder::StyleTextBox)->clear();
+    ctx.stylesheet.builder.clearBoxes();
     if (commands.isOwn(ctx.ws.selectedDocument()))
         ctx.files.closeDocument();
 }

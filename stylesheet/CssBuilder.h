@@ -61,6 +61,8 @@ public:
     QString styleText() const;
     void setStyleText(const QString& text);
     bool isBuilderShown() const;
+    // Empties the builder's boxes: the style text, the selector, the element and the value boxes.
+    void clearBoxes();
     // The image panel's picture while the builder is shown: its relative path goes into the style
     // text as a background image. False, and nothing changes, while the builder is hidden.
     bool takeImagePath(const QString& relativePath);

@@ -7,6 +7,7 @@
 #include "workspace/DocumentFiles.h"
 #include "workspace/Workspace.h"
 
+#include <QPushButton>
 #include <QTimer>
 #include <optional>
 #include <vector>
@@ -301,6 +302,27 @@ TEST_F(LessonRun, InitialisingAllAsksNothingWhileTheLessonIsShownWithItsOwnDocum
     dialogs.expectMsg(u("全て初期化していいですか？"), MsgResult::No);
     w().commands.invoke(file_menu::ClearAll);
     EXPECT_EQ(text(0), u("text"));
+}
+
+TEST_F(LessonRun, TheLessonStartsFromAnEmptyBuilderWhateverTheUserLeftInIt)
+{
+    // The user's own rule, half made, left in the builder before the lesson.
+    w().commands.invoke(stylesheet_menu::ShowCssBuilder);
+    ASSERT_TRUE(shown(css_builder::Panel));
+    QTest::keyClicks(w().controls.get<QPlainTextEdit>(css_builder::StyleTextBox), u("OL{ background-color:#ffff00;"));
+    w().controls.get<QLineEdit>(css_builder::SelectorBox)->setText(u("OL"));
+    w().controls.get<QPushButton>(executeButton(ExecuteButton::CssBuilderCloseBox))->click();
+    ASSERT_EQ(style(), u("OL{ background-color:#ffff00;"));
+
+    openLesson();
+    pressRunToEnd();
+    ASSERT_EQ(w().ws.doc(1).fileName, u("Kaisetu.css"));
+    // The first rule is the lesson's own, and so is every other one.
+    EXPECT_TRUE(text(1).startsWith(u("\r\n\r\nH1{\r\nfont-size:24pt;\r\ncolor:#000080;\r\n}"))) << text(1).toStdString();
+    EXPECT_FALSE(text(1).contains(u("OL"))) << text(1).toStdString();
+    EXPECT_FALSE(text(1).contains(u("#ffff00"))) << text(1).toStdString();
+    // The page the preview shows is styled by it.
+    EXPECT_EQ(readFile(lessonFolder() + u("/Kaisetu.css")), (text(1) + u("\r\n")).toUtf8());
 }
 
 // ---- every step moves on ----
