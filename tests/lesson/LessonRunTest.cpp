@@ -4,11 +4,17 @@
 
 #include "platform/Twips.h"
 #include "shell/ShellMenus.h"
+#include "wizards/AdvancedMenu.h"
+#include "wizards/AdvancedPanelInputs.h"
 #include "workspace/DocumentFiles.h"
 #include "workspace/Workspace.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -323,6 +329,62 @@ TEST_F(LessonRun, TheLessonStartsFromAnEmptyBuilderWhateverTheUserLeftInIt)
     EXPECT_FALSE(text(1).contains(u("#ffff00"))) << text(1).toStdString();
     // The page the preview shows is styled by it.
     EXPECT_EQ(readFile(lessonFolder() + u("/Kaisetu.css")), (text(1) + u("\r\n")).toUtf8());
+}
+
+TEST_F(LessonRun, APageMadeOnceTheLessonIsOverLivesWhereTheUsersPagesLived)
+{
+    const QString site = temp.path() + u("/site");
+    QDir().mkpath(site + u("/img"));
+    writeFile(site + u("/a.html"), "<P>a</P>\r\n");
+    writeFile(site + u("/img/red.png"), "png");
+    const struct Case {
+        const char* what;
+        std::function<int()> makePage; // the new page's document
+    } cases[] = {
+        {"a new tab after the lesson window closed",
+         [this] {
+             lesson().close();
+             w().commands.invoke(file_menu::NewTab);
+             return w().ws.documentCount() - 1;
+         }},
+        {"全て初期化 while the lesson's pages are shown",
+         [this] {
+             w().commands.invoke(file_menu::ClearAll);
+             return 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.expectOpen(site + u("/a.html"));
+        ASSERT_TRUE(w().fileMenu.openFile());
+        openLesson();
+        pressRunToEnd();
+        ASSERT_EQ(w().ws.doc(0).folder, lessonFolder());
+
+        const int n = c.makePage();
+        ASSERT_EQ(w().ws.currentIndex(), n);
+        EXPECT_EQ(w().ws.doc(n).folder, site);
+        EXPECT_EQ(w().ws.statusText(), site + u("/") + w().ws.doc(n).fileName);
+        // The picture is counted from the user's folder, and the page is written there.
+        w().commands.invoke(advanced_menu::InsertImage);
+        EXPECT_EQ(w().controls.get<QLabel>(image_panel::DocumentPathLabel)->text(), site + u("/") + w().ws.doc(n).fileName);
+        w().controls.get<QLineEdit>(image_panel::ChosenFileBox)->setText(site + u("/img/red.png"));
+        w().controls.get<QPushButton>(executeButton(ExecuteButton::InsertImage))->click();
+        EXPECT_TRUE(text(n).startsWith(u("<IMG src =\"img/red.png\""))) << text(n).toStdString();
+        w().ws.writeCurrentTempPage();
+        EXPECT_TRUE(w().ws.tempPagePath(n).startsWith(site + u("/"))) << w().ws.tempPagePath(n).toStdString();
+        EXPECT_TRUE(QFile::exists(w().ws.tempPagePath(n)));
+
+        // The next case starts from a window without the lesson and with a.html unchanged.
+        lesson().close();
+        stop();
+        dialogs.clear();
+        for (const QString& folder : {site, lessonFolder(), programFolder}) {
+            for (const QString& name : QDir(folder).entryList({u("$$$*")}, QDir::Files))
+                QFile::remove(folder + u("/") + name);
+        }
+        startLesson();
+    }
 }
 
 // ---- every step moves on ----
