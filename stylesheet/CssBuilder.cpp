@@ -260,7 +260,7 @@ void CssBuilder::clearBoxes()
 
 bool CssBuilder::takeImagePath(const QString& relativePath)
 {
-    if (!isBuilderShown())
+    if (!isBuilderShown() || !styleText().contains(QStringLiteral("url;")))
         return false;
     setStyleText(gen::styleTextWithImage(styleText(), relativePath));
     return true;
