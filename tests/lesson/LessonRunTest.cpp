@@ -387,6 +387,39 @@ TEST_F(LessonRun, APageMadeOnceTheLessonIsOverLivesWhereTheUsersPagesLived)
     }
 }
 
+TEST_F(LessonRun, AfterTheUsersInitialisingAllTheLessonStartsAgainInItsOwnFolder)
+{
+    const QString site = temp.path() + u("/site");
+    QDir().mkpath(site);
+    writeFile(site + u("/a.html"), "<P>a</P>\r\n");
+    dialogs.expectOpen(site + u("/a.html"));
+    ASSERT_TRUE(w().fileMenu.openFile());
+    openLesson();
+    for (int i = 0; i < 8; ++i)
+        step();
+    ASSERT_EQ(w().ws.doc(1).fileName, u("Kaisetu.css"));
+
+    w().commands.invoke(file_menu::ClearAll);
+    EXPECT_EQ(w().ws.doc(0).folder, site);
+    EXPECT_EQ(lesson().lineNo, 0);
+    EXPECT_EQ(caption(), u("CSSペルモア  実行行 = 0"));
+    // The page left is the user's: what is typed into it is asked about before the lesson clears it.
+    w().ws.sourceEditor(0)->setText(u("mine"));
+    dialogs.expectMsg(u("全て初期化していいですか？"), MsgResult::Yes);
+    dialogs.expectMsg(u("現在のファイルを保存しますか？"), MsgResult::No);
+    step();
+    EXPECT_EQ(w().ws.doc(0).folder, lessonFolder());
+    EXPECT_EQ(lesson().lineNo, 8) << "the first step ran again";
+    stepToTheEnd();
+    EXPECT_EQ(state().names, QStringList({u("$$$000.html"), u("Kaisetu.css"), u("$$$002.html")}));
+    for (int n = 0; n < w().ws.documentCount(); ++n)
+        EXPECT_EQ(w().ws.doc(n).folder, lessonFolder()) << n;
+    QStringList written = QDir(site).entryList(QDir::Files | QDir::Hidden);
+    // The program's own temporary pages and their records may lie beside the user's page.
+    written.removeIf([](const QString& name) { return name.startsWith(u("$$$")) || name.startsWith(u(".pelmor-")); });
+    EXPECT_EQ(written, QStringList({u("a.html")}));
+}
+
 // ---- every step moves on ----
 
 TEST_F(LessonRun, FailedStepsBreakMarksAndStrayTextAreAllPassed)
