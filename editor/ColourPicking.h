@@ -26,9 +26,10 @@ class ColourPicking {
 public:
     virtual ~ColourPicking() = default;
     // Shows the picker in front; its next colour goes to the request, which replaces any earlier
-    // one. The request stays until a colour is delivered, closing the picker keeps it.
+    // one. The request stays until a colour is delivered or the picker is closed.
     virtual void pickColour(ColourRequest request) = 0;
     // Shows the picker and gives it the focus. A request that is waiting keeps waiting; without
-    // one the colour goes into the editor's selection.
+    // one the colour goes into the editor's selection (the editor's own colour commands show the
+    // picker without one).
     virtual void showPicker() = 0;
 };

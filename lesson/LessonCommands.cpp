@@ -270,8 +270,13 @@ LessonCommands::Outcome LessonCommands::init(const QString& argument)
     if (!takeOverDocuments())
         return Outcome::Stopped;
     ctx.files.clearAll();
+    // The builder starts empty, so that the rules the lesson composes are its own.
+    ctx.stylesheet.builder.clearBoxes();
     // What is left is the first document, cleared: the lesson's page, in the lesson's folder
-    // before anything writes its page.
+    // before anything writes its page. The pages the user makes once the lesson is over live
+    // where the first document lived before.
+    if (QDir::cleanPath(ctx.ws.doc(0).folder) != QDir::cleanPath(folder))
+        ctx.ws.keepNewPagesOutOf(folder, ctx.ws.doc(0).folder);
     own_.assign(1, editorOf(ctx.ws, 0));
     ctx.ws.nameDocument(0, folder, ctx.ws.doc(0).fileName);
     if (argument.size() < 4)

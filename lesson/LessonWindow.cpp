@@ -75,6 +75,16 @@ LessonWindow::LessonWindow(const LessonContext& context)
         if (isVisible())
             commands.bringWindowToFront();
     });
+    // The user's 全て初期化 takes the lesson's pages away (the page left is the user's): the
+    // lesson starts again from its first step, which makes its pages anew in its own folder.
+    connect(&ctx.files, &DocumentFiles::cleared, this, [this] {
+        if (busy_ > 0 || !loaded_)
+            return;
+        resetToStart();
+        commands.forgetDocuments();
+        stepMark = QStringLiteral("0");
+        setWindowTitle(lesson_texts::stepCaption(stepMark));
+    });
 
     ctx.controls.add(lesson_window::Window, this);
 }
@@ -335,7 +345,7 @@ void LessonWindow::clearLessonDocuments()
         if (n < ctx.ws.documentCount() && commands.isOwn(n))
             ctx.ws.sourceEditor(n)->setText(QString());
     }
-    ctx.controls.get<QPlainTextEdit>(css_builder::StyleTextBox)->clear();
+    ctx.stylesheet.builder.clearBoxes();
     if (commands.isOwn(ctx.ws.selectedDocument()))
         ctx.files.closeDocument();
 }

@@ -59,7 +59,7 @@ void FileMenu::declareMenu()
         {5, QStringLiteral("-")},
         fileItem(6, QStringLiteral("ファイル名の変更"), {}, RenameFile),
         {7, QStringLiteral("-")},
-        fileItem(8, QStringLiteral("上書き保存(&S)"), [this, blank] { if (!blank()) files.save(); }, Save),
+        fileItem(8, QStringLiteral("上書き保存(&S)"), [this, blank] { if (!blank()) files.save(); }, Save, QKeySequence(Qt::CTRL | Qt::Key_S)),
         fileItem(9, QStringLiteral("名前を付けて保存(&A)..."), [this] { files.saveAs(); }, SaveAs),
         fileItem(10, QStringLiteral("全てのファイルの保存"), [this] { files.saveAll(); }, SaveAll),
         fileItem(11, QStringLiteral("プロジェクトの保存"), [this] { projects.saveProject(); }, SaveProject),

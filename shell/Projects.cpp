@@ -181,6 +181,16 @@ void Projects::openProject(const QString& fil)
     }
     ws.state.settings.set(setting::ProjectName, path);
     projectFile = path;
-    ws.selectSourceTab(0);
+    ws.selectSourceTab(firstHolder(lines));
     files.addRecentFile(path);
+}
+
+int Projects::firstHolder(const QStringList& entries) const
+{
+    for (const QString& entry : entries) {
+        const int holder = ws.documentHoldingFile(entry);
+        if (holder >= 0)
+            return holder;
+    }
+    return 0;
 }

@@ -11,7 +11,8 @@ class Projects {
 public:
     Projects(Workspace& workspace, DocumentFiles& files);
 
-    // Reads a project file into the documents; an empty path asks for one.
+    // Reads a project file into the documents; an empty path asks for one. The window then shows
+    // the document that holds the project's first file, read now or open before.
     void openProject(const QString& fil);
     void saveProject();
 
@@ -31,6 +32,8 @@ private:
         QList<int> targets; // the document of each entry to read; documentCount() and up are new
     };
     Plan planProject(const QStringList& entries) const;
+    // The document that holds the first of the entries that a document holds; 0 for none.
+    int firstHolder(const QStringList& entries) const;
 
     Workspace& ws;
     DocumentFiles& files;

@@ -29,7 +29,7 @@ void MainWindow::connectSubsystems()
             [this] { wizards.generators.insertAlignedParagraph(); });
     connect(&edit2, &Edit2Menu::alignedDivisionRequested, this,
             [this] { wizards.generators.insertAlignedDivision(); });
-    connect(&edit2, &Edit2Menu::colourPickerRequested, &colourPicker, &ColourPickerWindow::showPicker);
+    connect(&edit2, &Edit2Menu::colourPickerRequested, &colourPicker, &ColourPickerWindow::showPickerForEditor);
     connect(&edit2, &Edit2Menu::tagDictionaryRequested, &tagDictionary, &TagDictionaryWindow::showDictionary);
     connect(&edit2, &Edit2Menu::helpPageRequested, &helpPane, &HelpPane::showHelpPage);
     connect(&edit2, &Edit2Menu::lineLengthPanelRequested, this, [this] { wizards.easy.showLineLengthPanel(); });
@@ -38,7 +38,7 @@ void MainWindow::connectSubsystems()
     connect(&toolbar, &ToolbarButtons::openFileRequested, this, [this] { fileMenu.openFile(); });
     connect(&toolbar, &ToolbarButtons::printRequested, this, [this] { fileMenu.printText(); });
     connect(&toolbar, &ToolbarButtons::tagLookUpRequested, &tagDictionary, &TagDictionaryWindow::openForSelection);
-    connect(&toolbar, &ToolbarButtons::colourPickerRequested, &colourPicker, &ColourPickerWindow::showPicker);
+    connect(&toolbar, &ToolbarButtons::colourPickerRequested, &colourPicker, &ColourPickerWindow::showPickerForEditor);
     connect(&toolbar, &ToolbarButtons::imagePanelRequested, this, [this] { wizards.advanced.openImagePanel(); });
     connect(&toolbar, &ToolbarButtons::backgroundSoundPanelRequested, this,
             [this] { wizards.advanced.openBackgroundSoundPanel(); });

@@ -249,9 +249,18 @@ bool CssBuilder::isBuilderShown() const
     return !frame_->isHidden();
 }
 
+void CssBuilder::clearBoxes()
+{
+    style_->clear();
+    selector_->clear();
+    elements_->setEditText(QString());
+    number_->clear();
+    colour_->clear();
+}
+
 bool CssBuilder::takeImagePath(const QString& relativePath)
 {
-    if (!isBuilderShown())
+    if (!isBuilderShown() || !styleText().contains(QStringLiteral("url;")))
         return false;
     setStyleText(gen::styleTextWithImage(styleText(), relativePath));
     return true;

@@ -61,8 +61,11 @@ public:
     QString styleText() const;
     void setStyleText(const QString& text);
     bool isBuilderShown() const;
-    // The image panel's picture while the builder is shown: its relative path goes into the style
-    // text as a background image. False, and nothing changes, while the builder is hidden.
+    // Empties the builder's boxes: the style text, the selector, the element and the value boxes.
+    void clearBoxes();
+    // The image panel's picture while the builder is shown and its style text waits for a
+    // picture ("url;"): its relative path goes there. False, and nothing changes, otherwise: the
+    // picture goes into the page.
     bool takeImagePath(const QString& relativePath);
 
 private:

@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -228,6 +229,12 @@ void ColourPickerWindow::showPicker()
     activateWindow();
 }
 
+void ColourPickerWindow::showPickerForEditor()
+{
+    request_.reset();
+    showPicker();
+}
+
 void ColourPickerWindow::focusMainWindow()
 {
     if (mainWindow_)
@@ -316,8 +323,16 @@ void ColourPickerWindow::insertChosenColour()
 void ColourPickerWindow::closeWindow()
 {
     ensureLoaded();
+    request_.reset();
     basicMode_->setChecked(true);
     hide();
+}
+
+void ColourPickerWindow::closeEvent(QCloseEvent* event)
+{
+    // The title bar's close box gives up the request as 閉じる does.
+    request_.reset();
+    QWidget::closeEvent(event);
 }
 
 void ColourPickerWindow::showHelpPage()

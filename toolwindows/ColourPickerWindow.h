@@ -28,7 +28,8 @@ class Workspace;
 // colour by name, among the sixteen basic colours and their sliders, or in the extended palette,
 // and hands it to whoever asked for it (a panel's colour button, the CSS builder), or, when
 // nobody asked, puts it into the editor's selection. After a delivery the window hides, the
-// request is done with and the window returns to its basic colours.
+// request is done with and the window returns to its basic colours. Closing the window without a
+// delivery gives the request up.
 //
 // Its controls are registered in its own registry under the ids of ColourPickerControls.h. The
 // window builds itself on its first showing or on the first call of a handler.
@@ -45,6 +46,9 @@ public:
 
     void pickColour(ColourRequest request) override;
     void showPicker() override;
+    // Shows the picker for the editor's own colour commands (the Edit-2 menu, F8, the toolbar):
+    // a request still waiting is dropped, and the colour goes into the editor's selection.
+    void showPickerForEditor();
     // True while a request waits for its colour.
     bool hasRequest() const { return request_.has_value(); }
     // Comes back in front of the main window when it is shown.
@@ -60,7 +64,7 @@ public:
     void chooseNamesMode();
     void chooseBasicMode();
     void chooseExtendedMode();
-    // Returns to the basic colours and hides the window.
+    // Returns to the basic colours and hides the window; a waiting request is dropped.
     void closeWindow();
     void showHelpPage();
     void showExplanation();
@@ -94,6 +98,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ensureLoaded();

@@ -157,7 +157,7 @@ void Generators::insertList()
 
 void Generators::insertImage()
 {
-    // While the stylesheet builder is shown, the picture goes into its style text.
+    // While the stylesheet builder is shown and waits for a picture, it goes into its style text.
     if (imageIntoStyleText && imageIntoStyleText(text(image_panel::RelativePathBox))) {
         controls.get<QWidget>(image_panel::Panel)->hide();
         return;

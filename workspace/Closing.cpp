@@ -50,7 +50,7 @@ void DocumentFiles::clearAll()
     }
     ws.removeAllButFirst();
     Document& d = ws.doc(0);
-    ws.nameDocument(0, d.folder, tempPageName(0));
+    ws.nameDocument(0, ws.folderForNewPage(d.folder), tempPageName(0));
     ws.tabStrip().setTabText(Workspace::previewTab(0), QString());
     d.sourceEditor->setText(QString());
     d.browserMode = false;

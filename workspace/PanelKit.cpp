@@ -2,6 +2,7 @@
 
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "workspace/ClickThroughGuard.h"
 #include "workspace/PanelFitting.h"
 #include "workspace/PanelLayout.h"
 #include "workspace/Workspace.h"
@@ -43,6 +44,7 @@ PanelKit::PanelKit(ControlRegistry& controlRegistry, Workspace& workspace, QWidg
     , ws_(workspace)
     , host_(host)
     , fitting_(new PanelFitting(host, workspace.tabStrip().displayArea(), this))
+    , clickThrough_(new ClickThroughGuard(workspace.tabStrip().displayArea(), this))
 {
 }
 
@@ -57,6 +59,7 @@ QGroupBox* PanelKit::makePanel(const QString& caption, QWidget* parent)
     if (!parent) {
         overEditors_.append(panel);
         fitting_->watch(panel);
+        clickThrough_->watch(panel);
         connect(panel, &QObject::destroyed, this, [this, panel] { overEditors_.removeAll(panel); });
     }
     return panel;

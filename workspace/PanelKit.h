@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class ClickThroughGuard;
 class PanelFitting;
 class QGroupBox;
 class QLabel;
@@ -46,7 +47,8 @@ struct PanelPlace {
 //
 // A panel over the editors shows its title bar and its controls only: the caption it carries
 // names the construct for the program and is not drawn. Such a panel is kept inside the editor
-// area (PanelFitting), scrolled when the window is too small for it.
+// area (PanelFitting), scrolled when the window is too small for it. A click meant for a panel
+// that has just closed does not reach the editor under it (ClickThroughGuard).
 class PanelKit : public QObject {
     Q_OBJECT
 
@@ -105,5 +107,6 @@ private:
     Workspace& ws_;
     QWidget* host_;
     PanelFitting* fitting_;
+    ClickThroughGuard* clickThrough_;
     QList<QGroupBox*> overEditors_;
 };

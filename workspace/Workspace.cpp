@@ -349,9 +349,13 @@ bool Workspace::addDocument(const QString& folder)
     d->linkList->hide();
     d->fileName = tempPageName(n);
     d->modified = false;
-    d->folder = folder.isEmpty() ? folderLeftInSlot[static_cast<size_t>(n)] : folder;
-    if (d->folder.isEmpty())
-        d->folder = doc(0).folder;
+    d->folder = folder;
+    if (d->folder.isEmpty()) {
+        d->folder = folderLeftInSlot[static_cast<size_t>(n)];
+        if (d->folder.isEmpty())
+            d->folder = doc(0).folder;
+        d->folder = folderForNewPage(d->folder);
+    }
     d->sourceEditor = createEditor();
     docs_.push_back(std::move(d));
 
@@ -380,6 +384,19 @@ bool Workspace::addDocument(const QString& folder)
     QApplication::restoreOverrideCursor();
     addBusy_ = false;
     return true;
+}
+
+void Workspace::keepNewPagesOutOf(const QString& folder, const QString& usersFolder)
+{
+    programsPagesFolder_ = QDir::cleanPath(folder);
+    usersFolder_ = usersFolder;
+}
+
+QString Workspace::folderForNewPage(const QString& folder) const
+{
+    if (!programsPagesFolder_.isEmpty() && !folder.isEmpty() && QDir::cleanPath(folder) == programsPagesFolder_)
+        return usersFolder_;
+    return folder;
 }
 
 void Workspace::removeDocument(int n)

@@ -84,7 +84,8 @@ public:
     // line, offers back the pages a run left behind.
     void prepareFirstDocument();
     // Adds a document at the end and makes it current. Its folder is `folder`, or, when that is
-    // empty, the folder a closed document left in its slot or else the first document's. False
+    // empty, the folder a closed document left in its slot or else the first document's, as
+    // folderForNewPage gives it. False
     // when the window already holds the most documents it can (the user is told) or while
     // another add is running.
     bool addDocument(const QString& folder = QString());
@@ -96,6 +97,12 @@ public:
     void removeAllButFirst();
     // The folder a closed document left in its slot, for the next document added there.
     std::array<QString, MaxDocuments> folderLeftInSlot;
+    // A folder that holds pages of the program's own (the lesson's) and is no place for the
+    // user's: a new page that would live there lives in usersFolder instead, the folder pages
+    // lived in before.
+    void keepNewPagesOutOf(const QString& folder, const QString& usersFolder);
+    // The folder a new page takes where it would take `folder`.
+    QString folderForNewPage(const QString& folder) const;
 
     // ---- temporary pages ----
     // Makes the document whose tab is selected current and writes its temporary page.
@@ -173,6 +180,9 @@ private:
     std::vector<std::unique_ptr<Document>> docs_;
     int currentIndex_ = 0;
     bool addBusy_ = false;
+    // keepNewPagesOutOf's folder and the user's folder that stands for it.
+    QString programsPagesFolder_;
+    QString usersFolder_;
     QString lastTempFailure_;
     QString statusText_;
     bool persistFailureShown_ = false;

@@ -4,10 +4,17 @@
 
 #include "platform/Twips.h"
 #include "shell/ShellMenus.h"
+#include "wizards/AdvancedMenu.h"
+#include "wizards/AdvancedPanelInputs.h"
 #include "workspace/DocumentFiles.h"
 #include "workspace/Workspace.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -301,6 +308,116 @@ TEST_F(LessonRun, InitialisingAllAsksNothingWhileTheLessonIsShownWithItsOwnDocum
     dialogs.expectMsg(u("全て初期化していいですか？"), MsgResult::No);
     w().commands.invoke(file_menu::ClearAll);
     EXPECT_EQ(text(0), u("text"));
+}
+
+TEST_F(LessonRun, TheLessonStartsFromAnEmptyBuilderWhateverTheUserLeftInIt)
+{
+    // The user's own rule, half made, left in the builder before the lesson.
+    w().commands.invoke(stylesheet_menu::ShowCssBuilder);
+    ASSERT_TRUE(shown(css_builder::Panel));
+    QTest::keyClicks(w().controls.get<QPlainTextEdit>(css_builder::StyleTextBox), u("OL{ background-color:#ffff00;"));
+    w().controls.get<QLineEdit>(css_builder::SelectorBox)->setText(u("OL"));
+    w().controls.get<QPushButton>(executeButton(ExecuteButton::CssBuilderCloseBox))->click();
+    ASSERT_EQ(style(), u("OL{ background-color:#ffff00;"));
+
+    openLesson();
+    pressRunToEnd();
+    ASSERT_EQ(w().ws.doc(1).fileName, u("Kaisetu.css"));
+    // The first rule is the lesson's own, and so is every other one.
+    EXPECT_TRUE(text(1).startsWith(u("\r\n\r\nH1{\r\nfont-size:24pt;\r\ncolor:#000080;\r\n}"))) << text(1).toStdString();
+    EXPECT_FALSE(text(1).contains(u("OL"))) << text(1).toStdString();
+    EXPECT_FALSE(text(1).contains(u("#ffff00"))) << text(1).toStdString();
+    // The page the preview shows is styled by it.
+    EXPECT_EQ(readFile(lessonFolder() + u("/Kaisetu.css")), (text(1) + u("\r\n")).toUtf8());
+}
+
+TEST_F(LessonRun, APageMadeOnceTheLessonIsOverLivesWhereTheUsersPagesLived)
+{
+    const QString site = temp.path() + u("/site");
+    QDir().mkpath(site + u("/img"));
+    writeFile(site + u("/a.html"), "<P>a</P>\r\n");
+    writeFile(site + u("/img/red.png"), "png");
+    const struct Case {
+        const char* what;
+        std::function<int()> makePage; // the new page's document
+    } cases[] = {
+        {"a new tab after the lesson window closed",
+         [this] {
+             lesson().close();
+             w().commands.invoke(file_menu::NewTab);
+             return w().ws.documentCount() - 1;
+         }},
+        {"全て初期化 while the lesson's pages are shown",
+         [this] {
+             w().commands.invoke(file_menu::ClearAll);
+             return 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.expectOpen(site + u("/a.html"));
+        ASSERT_TRUE(w().fileMenu.openFile());
+        openLesson();
+        pressRunToEnd();
+        ASSERT_EQ(w().ws.doc(0).folder, lessonFolder());
+
+        const int n = c.makePage();
+        ASSERT_EQ(w().ws.currentIndex(), n);
+        EXPECT_EQ(w().ws.doc(n).folder, site);
+        EXPECT_EQ(w().ws.statusText(), site + u("/") + w().ws.doc(n).fileName);
+        // The picture is counted from the user's folder, and the page is written there.
+        w().commands.invoke(advanced_menu::InsertImage);
+        EXPECT_EQ(w().controls.get<QLabel>(image_panel::DocumentPathLabel)->text(), site + u("/") + w().ws.doc(n).fileName);
+        w().controls.get<QLineEdit>(image_panel::ChosenFileBox)->setText(site + u("/img/red.png"));
+        w().controls.get<QPushButton>(executeButton(ExecuteButton::InsertImage))->click();
+        EXPECT_TRUE(text(n).startsWith(u("<IMG src =\"img/red.png\""))) << text(n).toStdString();
+        w().ws.writeCurrentTempPage();
+        EXPECT_TRUE(w().ws.tempPagePath(n).startsWith(site + u("/"))) << w().ws.tempPagePath(n).toStdString();
+        EXPECT_TRUE(QFile::exists(w().ws.tempPagePath(n)));
+
+        // The next case starts from a window without the lesson and with a.html unchanged.
+        lesson().close();
+        stop();
+        dialogs.clear();
+        for (const QString& folder : {site, lessonFolder(), programFolder}) {
+            for (const QString& name : QDir(folder).entryList({u("$$$*")}, QDir::Files))
+                QFile::remove(folder + u("/") + name);
+        }
+        startLesson();
+    }
+}
+
+TEST_F(LessonRun, AfterTheUsersInitialisingAllTheLessonStartsAgainInItsOwnFolder)
+{
+    const QString site = temp.path() + u("/site");
+    QDir().mkpath(site);
+    writeFile(site + u("/a.html"), "<P>a</P>\r\n");
+    dialogs.expectOpen(site + u("/a.html"));
+    ASSERT_TRUE(w().fileMenu.openFile());
+    openLesson();
+    for (int i = 0; i < 8; ++i)
+        step();
+    ASSERT_EQ(w().ws.doc(1).fileName, u("Kaisetu.css"));
+
+    w().commands.invoke(file_menu::ClearAll);
+    EXPECT_EQ(w().ws.doc(0).folder, site);
+    EXPECT_EQ(lesson().lineNo, 0);
+    EXPECT_EQ(caption(), u("CSSペルモア  実行行 = 0"));
+    // The page left is the user's: what is typed into it is asked about before the lesson clears it.
+    w().ws.sourceEditor(0)->setText(u("mine"));
+    dialogs.expectMsg(u("全て初期化していいですか？"), MsgResult::Yes);
+    dialogs.expectMsg(u("現在のファイルを保存しますか？"), MsgResult::No);
+    step();
+    EXPECT_EQ(w().ws.doc(0).folder, lessonFolder());
+    EXPECT_EQ(lesson().lineNo, 8) << "the first step ran again";
+    stepToTheEnd();
+    EXPECT_EQ(state().names, QStringList({u("$$$000.html"), u("Kaisetu.css"), u("$$$002.html")}));
+    for (int n = 0; n < w().ws.documentCount(); ++n)
+        EXPECT_EQ(w().ws.doc(n).folder, lessonFolder()) << n;
+    QStringList written = QDir(site).entryList(QDir::Files | QDir::Hidden);
+    // The program's own temporary pages and their records may lie beside the user's page.
+    written.removeIf([](const QString& name) { return name.startsWith(u("$$$")) || name.startsWith(u(".pelmor-")); });
+    EXPECT_EQ(written, QStringList({u("a.html")}));
 }
 
 // ---- every step moves on ----

@@ -1,5 +1,6 @@
 #include "platform/RichEdit.h"
 #include "editor/EditorMenus.h"
+#include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
 
 #include <QAction>
@@ -83,4 +84,39 @@ TEST_F(KeysTest, EnterInsertsCrLfAndTheMenusOwnTheEditingKeys)
     EXPECT_TRUE(win.ctrlDown);
     QTest::keyRelease(ed, Qt::Key_Control);
     EXPECT_FALSE(win.ctrlDown);
+}
+
+TEST_F(KeysTest, CtrlSSavesAsTheFileMenusItemDoesWithItsQuestions)
+{
+    MainWindow& win = start();
+    EXPECT_EQ(win.commands.action(file_menu::Save)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    const QString page = temp.path() + QStringLiteral("/page.html");
+    writeFile(page, "<P>a</P>\r\n");
+    dialogs.expectOpen(page);
+    ASSERT_TRUE(win.fileMenu.openFile());
+    RichEdit* ed = win.ws.currentEditor();
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ed->setFocus();
+    ed->setSelectionStart(0);
+    QTest::keyClicks(ed, QStringLiteral("x"));
+    ASSERT_TRUE(win.ws.doc(0).modified);
+
+    // A page with a file is written over it.
+    QTest::keyClick(ed, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(page), QByteArray("x<P>a</P>\r\n"));
+    EXPECT_FALSE(win.ws.doc(0).modified);
+    EXPECT_EQ(ed->text(), QStringLiteral("x<P>a</P>\r\n"));
+
+    // A new page asks for its name as 上書き保存 does, and a page of blanks is not saved.
+    ASSERT_TRUE(win.ws.addDocument());
+    RichEdit* second = win.ws.currentEditor();
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(second, QStringLiteral("<P>b</P>"));
+    const QString named = temp.path() + QStringLiteral("/b.html");
+    dialogs.expectSave(named);
+    QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(named), QByteArray("<P>b</P>\r\n"));
+    EXPECT_EQ(dialogs.pending(), 0);
 }

@@ -2,6 +2,7 @@
 #include "platform/TabStrip.h"
 #include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
+#include "workspace/Workspace.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -145,6 +146,51 @@ TEST_F(OneDocumentPerFileTest, AProjectOpensEachFileOnceAndLeavesOpenOnesAsTheyA
     EXPECT_EQ(w().ws.documentCount(), 2);
     EXPECT_EQ(w().ws.sourceEditor(1)->text(), QStringLiteral("changed"));
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(OneDocumentPerFileTest, AProjectShowsTheDocumentThatHoldsItsFirstFile)
+{
+    const QString other = site + QStringLiteral("/other.html");
+    const QString fresh = site + QStringLiteral("/fresh.html");
+    writeFile(other, "<P>other</P>\r\n");
+    writeFile(fresh, "<P>fresh</P>\r\n");
+    const QString linked = temp.path() + QStringLiteral("/link/twice.html");
+    const struct Case {
+        const char* what;
+        QStringList entries;
+        int shownDocument;
+    } cases[] = {
+        {"only the open file, by another name", {linked}, 1},
+        {"the open file first, then a new one", {linked, fresh}, 1},
+        {"a new file first, then the open one", {fresh, twice}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // other.html in document 0, shown; twice.html in document 1.
+        start();
+        dialogs.expectOpen(other);
+        ASSERT_TRUE(w().fileMenu.openFile());
+        dialogs.expectOpen(twice);
+        w().commands.invoke(file_menu::OpenInNewTab);
+        ASSERT_EQ(w().ws.documentCount(), 2);
+        w().ws.selectSourceTab(0);
+        const QString project = site + QStringLiteral("/p.tur");
+        writeFile(project, (c.entries.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+        w().projects.openProject(project);
+        EXPECT_EQ(w().ws.documentCount(), 2);
+        EXPECT_EQ(w().ws.currentIndex(), c.shownDocument);
+        EXPECT_EQ(w().ws.tabStrip().currentIndex(), Workspace::sourceTab(c.shownDocument));
+        EXPECT_TRUE(w().ws.sourceEditor(c.shownDocument)->isVisible());
+        EXPECT_EQ(w().ws.doc(1).fileName, QStringLiteral("twice.html"));
+        EXPECT_EQ(dialogs.pending(), 0);
+        stop();
+        // The run ended without its clean-up: its pages would be offered back at the next.
+        for (const QString& folder : {site, programFolder}) {
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files))
+                QFile::remove(folder + QLatin1Char('/') + name);
+        }
+    }
 }
 
 TEST_F(OneDocumentPerFileTest, SavingAsksBeforeWritingOverWhatAnotherProgramWrote)

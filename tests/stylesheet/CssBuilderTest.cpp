@@ -3,12 +3,14 @@
 #include "stylesheet/CssDictionary.h"
 #include "stylesheet/StyleRules.h"
 #include "toolwindows/ColourPickerWindow.h"
+#include "wizards/AdvancedMenu.h"
 #include "wizards/AdvancedPanelControls.h"
 #include "wizards/AdvancedPanelInputs.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -218,6 +220,26 @@ TEST_F(CssBuilderTest, UrlTakesItsPictureFromTheImagePanel)
     press(ExecuteButton::InsertImage);
     EXPECT_EQ(style(), u("background-image:url(kabe.gif);"));
     EXPECT_FALSE(image->isVisible());
+}
+
+TEST_F(CssBuilderTest, APictureTheBuilderDoesNotWaitForGoesIntoThePage)
+{
+    open();
+    for (const char* waiting : {"", "color:red;", "background-image:url(a.gif);"}) {
+        SCOPED_TRACE(waiting);
+        ed()->setText(u("<BODY>\r\n"));
+        ed()->setSelectionStart(8);
+        builder().setStyleText(u(waiting));
+        ASSERT_TRUE(panel(css_builder::Panel)->isVisible());
+        menu(advanced_menu::InsertImage);
+        QWidget* image = panel(image_panel::Panel);
+        ASSERT_TRUE(image->isVisible());
+        control<QLineEdit>(image_panel::ChosenFileBox)->setText(path(u("red.png")));
+        w().controls.get<QPushButton>(executeButton(ExecuteButton::InsertImage))->click();
+        EXPECT_TRUE(ed()->text().startsWith(u("<BODY>\r\n<IMG src =\"red.png\" "))) << ed()->text().toStdString();
+        EXPECT_EQ(style(), u(waiting));
+        EXPECT_FALSE(image->isVisible());
+    }
 }
 
 TEST_F(CssBuilderTest, SelectorKindsAndTheRule)

@@ -1,5 +1,6 @@
 #include "ToolWindowFixture.h"
 
+#include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "platform/Twips.h"
 #include "autocreate/AutoCreateControls.h"
@@ -10,6 +11,7 @@
 #include "wizards/EasyPanelInputs.h"
 #include "wizards/FramesWizardControls.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -227,29 +230,64 @@ TEST_F(ColourPickerWindowTest, NothingToDeliverKeepsTheWindowAndItsTarget)
     EXPECT_EQ(boxText(target), QStringLiteral("old"));
 }
 
-TEST_F(ColourPickerWindowTest, ClosingKeepsTheTargetForTheNextOpening)
+TEST_F(ColourPickerWindowTest, ClosingGivesUpTheRequestAndTheEditorsColourCommandsDeliverToTheEditor)
 {
     startWithColours();
+    RichEdit* ed = w().ws.currentEditor();
     QObject* target = box(auto_settings::BodyBackgroundBox);
-    clickColourButton(auto_settings::BodyBackgroundButton);
-    pc<QRadioButton>(colour_picker::ExtendedMode)->setChecked(true);
-    picker().closeWindow();
-    EXPECT_FALSE(picker().isVisible());
-    EXPECT_TRUE(pc<QRadioButton>(colour_picker::BasicMode)->isChecked());
-    EXPECT_TRUE(picker().hasRequest());
+    const struct Closing {
+        const char* what;
+        std::function<void()> close;
+        bool backToBasicColours;
+    } closings[] = {
+        {"閉じる", [this] { QTest::mouseClick(pc<QPushButton>(colour_picker::CloseButton), Qt::LeftButton); }, true},
+        {"the title bar's close box", [this] { picker().close(); }, false},
+    };
+    const struct Opening {
+        const char* what;
+        std::function<void()> open;
+    } openings[] = {
+        {"編集2's 色パレット表示", [this] { w().commands.action(edit2_menu::ShowColourPicker)->trigger(); }},
+        {"F8",
+         [this, ed] {
+             w().activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+             ed->setFocus();
+             QTest::keyClick(ed, Qt::Key_F8);
+         }},
+        {"the toolbar", [this] { w().commands.invoke(toolbar::ColourPicker); }},
+    };
+    for (const Closing& closing : closings) {
+        for (const Opening& opening : openings) {
+            SCOPED_TRACE(std::string(closing.what) + ", then " + opening.what);
+            setBoxText(target, QStringLiteral("old"));
+            ed->setText(QStringLiteral("<P>x</P>"));
+            ed->select(3, 1);
+            clickColourButton(auto_settings::BodyBackgroundButton);
+            ASSERT_TRUE(picker().isVisible());
+            pc<QRadioButton>(colour_picker::ExtendedMode)->setChecked(true);
+            closing.close();
+            EXPECT_FALSE(picker().isVisible());
+            EXPECT_EQ(pc<QRadioButton>(colour_picker::BasicMode)->isChecked(), closing.backToBasicColours);
+            EXPECT_FALSE(picker().hasRequest());
 
-    // The title bar's close box delivers nothing either.
-    w().colourPicker.showPicker();
-    EXPECT_TRUE(picker().isVisible());
-    picker().close();
-    EXPECT_FALSE(picker().isVisible());
-    EXPECT_TRUE(picker().hasRequest());
+            opening.open();
+            ASSERT_TRUE(picker().isVisible());
+            pc<QRadioButton>(colour_picker::BasicMode)->click();
+            QTest::mouseClick(pc(colour_picker::BasicSwatch, 1), Qt::LeftButton);
+            ASSERT_EQ(value(), QStringLiteral("#0000ff"));
+            QTest::mouseClick(pc<QPushButton>(colour_picker::InsertButton), Qt::LeftButton);
+            EXPECT_TRUE(ed->text().contains(QStringLiteral("#0000ff"))) << ed->text().toStdString();
+            EXPECT_EQ(boxText(target), QStringLiteral("old"));
+            EXPECT_FALSE(picker().isVisible());
+        }
+    }
 
-    // The toolbar's colour command writes no target: the colour goes to the wizard's box.
-    w().colourPicker.showPicker();
+    // A request that is not given up waits while the picker is shown again by its caller.
+    clickColourButton(table_panel::CellBackgroundButton);
+    EXPECT_TRUE(picker().hasRequest());
     picker().insertBasicColour(0);
-    EXPECT_EQ(boxText(target), QStringLiteral("#000080"));
-    EXPECT_FALSE(picker().hasRequest());
+    EXPECT_EQ(boxText(box(table_panel::CellBackgroundBox)), QStringLiteral("#000080"));
 }
 
 TEST_F(ColourPickerWindowTest, NamesModeShowsASwatchPerRecord)
