@@ -1,5 +1,6 @@
 #include "shell/AfterFirstPaint.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -8,6 +9,8 @@ namespace {
 
 // How long the work waits for a window that is never exposed.
 constexpr int NotExposedMilliseconds = 1000;
+// How often it looks again whether a dialog that was open has closed.
+constexpr int DialogClosedMilliseconds = 100;
 
 } // namespace
 
@@ -15,9 +18,9 @@ AfterFirstPaint::AfterFirstPaint(QWidget* window, std::function<void()> work)
     : window_(window)
     , work_(std::move(work))
 {
-    notExposed_.setSingleShot(true);
-    connect(&notExposed_, &QTimer::timeout, this, &AfterFirstPaint::run);
-    notExposed_.start(NotExposedMilliseconds);
+    later_.setSingleShot(true);
+    connect(&later_, &QTimer::timeout, this, &AfterFirstPaint::run);
+    later_.start(NotExposedMilliseconds);
     QWindow* handle = window->windowHandle();
     if (handle && handle->isExposed())
         runSoon();
@@ -44,7 +47,13 @@ void AfterFirstPaint::run()
 {
     if (!work_)
         return;
-    notExposed_.stop();
+    // A dialog that the user opened before the work began (keys typed while the program
+    // started) belongs to a procedure that is not finished: the work waits until it is closed.
+    if (QApplication::activeModalWidget()) {
+        later_.start(DialogClosedMilliseconds);
+        return;
+    }
+    later_.stop();
     if (window_ && window_->windowHandle())
         window_->windowHandle()->removeEventFilter(this);
     const std::function<void()> work = std::move(work_);

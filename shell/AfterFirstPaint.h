@@ -10,7 +10,7 @@ class QWidget;
 // Work that waits until a window is on the screen: it runs once, from the event loop, after the
 // window's first expose has painted it, or a second after it was shown where the window system
 // does not expose it (a window that opens minimised), so that long work at start-up is done
-// under a window the user already sees.
+// under a window the user already sees. It never runs while a dialog is open.
 class AfterFirstPaint : public QObject {
     Q_OBJECT
 
@@ -33,5 +33,6 @@ private:
     void run();
     QPointer<QWidget> window_;
     std::function<void()> work_;
-    QTimer notExposed_;
+    // For a window that is never exposed, and while a dialog is open.
+    QTimer later_;
 };

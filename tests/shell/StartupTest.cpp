@@ -10,6 +10,7 @@
 #include "wizards/EasyPanelControls.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 class StartupTest : public AppFixture {
@@ -97,6 +99,24 @@ TEST_F(StartupTest, WhatIsTypedBeforeTheCommandLineFileIsReadIsKept)
     EXPECT_EQ(win.ws.sourceEditor(0)->text(), QStringLiteral("memo"));
     EXPECT_EQ(win.ws.doc(1).fileName, QStringLiteral("page.html"));
     EXPECT_EQ(win.ws.currentIndex(), 1);
+}
+
+TEST_F(StartupTest, TheCommandLineFileWaitsForADialogThatIsOpen)
+{
+    MainWindow& win = startWithLargePage();
+    // A dialog of the window, as keys typed while the program started could open one.
+    QDialog dialog(&win);
+    QSignalSpy opened(&win.files, &DocumentFiles::fileOpened);
+    bool readWhileOpen = true;
+    QTimer::singleShot(300, &dialog, [&] {
+        readWhileOpen = !opened.isEmpty();
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_FALSE(readWhileOpen);
+    if (opened.isEmpty())
+        ASSERT_TRUE(opened.wait(30'000));
+    EXPECT_EQ(win.ws.doc(0).fileName, QStringLiteral("page.html"));
 }
 
 TEST_F(StartupTest, FirstStartUsesTheDefaultsAndQuittingWritesTheSettings)
