@@ -2,6 +2,7 @@
 
 // What the benchmark programs share: a large page, a running program in a temporary program
 // folder, and the start of the Qt application around the benchmarks.
+#include "platform/Dialogs.h"
 #include "platform/WebBrowser.h"
 #include "shell/MainWindow.h"
 #include "shell/Startup.h"
@@ -29,15 +30,68 @@ inline QString htmlOfSize(qsizetype bytes)
     return text;
 }
 
-// The program started in an empty temporary program folder.
+// A page of nested elements: `depth` blocks of the DIV family, each inside the one before, with
+// a paragraph in the innermost. Every line is one tab deeper than the one before, so the
+// re-indented page grows with the square of the depth.
+inline QString deeplyNestedPage(int depth)
+{
+    QString text = QStringLiteral("<HTML><BODY>\r\n");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("<div class=\"level\">\r\n");
+    text += QStringLiteral("<p>一番内側</p>\r\n");
+    for (int i = 0; i < depth; ++i)
+        text += QStringLiteral("</div>\r\n");
+    return text + QStringLiteral("</BODY></HTML>\r\n");
+}
+
+// A printable page of a book about code, of about `bytes` bytes: sections of a heading, a
+// paragraph, a list and a code block whose copy button is an inline SVG icon, one icon in about
+// 550 bytes. The families are prefixes, so every icon's "<path" opens a block of the P family that
+// nothing closes, and each section is one tab deeper than the one before.
+inline QString pageOfCodeBlocks(qsizetype bytes)
+{
+    const QString section = QStringLiteral(
+        "<h2 id=\"s%1\"><a class=\"header\" href=\"#s%1\">Section %1</a></h2>\r\n"
+        "<p>A paragraph with <code>inline code</code> and a <a href=\"other.html\">link</a>.</p>\r\n"
+        "<ul>\r\n<li>One item</li>\r\n<li>Another item</li>\r\n</ul>\r\n"
+        "<div class=\"code\"><button class=\"copy\" title=\"Copy\"><svg viewBox=\"0 0 24 24\" width=\"16\" height=\"16\">"
+        "<path d=\"M16 1H4c-1.1 0-2 .9-2 2v14h2V3h12V1zm3 4H8c-1.1 0-2 .9-2 2v14c0 1.1.9 2 2 2h11c1.1 0 2-.9 2-2V7z\"/>"
+        "</svg></button>\r\n<pre><code class=\"language-rust\">fn main() {\r\n    let x = 5;\r\n    println!(\"{}\", x);\r\n}\r\n"
+        "</code></pre></div>\r\n");
+    QString text = QStringLiteral("<HTML><HEAD><TITLE>The book</TITLE></HEAD><BODY>\r\n");
+    for (int i = 0; text.size() < bytes; ++i)
+        text += section.arg(i);
+    return text + QStringLiteral("</BODY></HTML>\r\n");
+}
+
+// Dialogs that answer at once, as a user who presses Enter would: OK, or cancel.
+class AnsweringDialogs : public Dialogs {
+public:
+    int messages = 0;
+    MsgResult message(const QString&, MsgButtons, const QString&, MsgIcon) override
+    {
+        ++messages;
+        return MsgResult::OK;
+    }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> getOpenFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> getSaveFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<FontChoice> getFont(const FontChoice&, bool) override { return std::nullopt; }
+    std::optional<QColor> getColour(const QColor&) override { return std::nullopt; }
+    bool setUpPrinter(QPrinter&, const PrinterRequest&) override { return false; }
+};
+
+// The program started in an empty temporary program folder; with the window system's dialogs
+// unless others are given.
 struct Session {
     QTemporaryDir dir;
     std::unique_ptr<Application> app;
-    explicit Session(bool show)
+    explicit Session(bool show, Dialogs* dialogs = nullptr)
     {
         StartupOptions options;
         options.programFolder = dir.path();
         options.show = show;
+        options.dialogs = dialogs;
         app = Main(options);
         QApplication::processEvents();
     }

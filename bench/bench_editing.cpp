@@ -49,6 +49,25 @@ void BM_ReindentBlanksBeforeMarks(benchmark::State& state)
 }
 BENCHMARK(BM_ReindentBlanksBeforeMarks)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// A page of sections, tables and lists, nested a few deep and all closed: the re-indent runs.
+void BM_ReindentNestedPage(benchmark::State& state)
+{
+    const QString block = QStringLiteral(
+        "<div class=\"section\"><h2>見出し</h2>\r\n<div class=\"body\"><table><tr><td><p>セル <b>%1</b></p></td>"
+        "<td><ul><li>一つ</li><li>二つ</li></ul></td></tr></table></div></div>\r\n");
+    // Twelve elements in a block.
+    QString text = QStringLiteral("<HTML><BODY>\r\n");
+    for (int i = 0; i < state.range(0) / 12; ++i)
+        text += block.arg(i);
+    text += QStringLiteral("</BODY></HTML>\r\n");
+    for (auto _ : state) {
+        QString indented = indentHtml(text);
+        benchmark::DoNotOptimize(indented);
+    }
+    state.counters["text_chars"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReindentNestedPage)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 // The three scans and, as after Yes to the question, the replacement of the half-width katakana
 // (one run on every line).
 void BM_GrammarCheck(benchmark::State& state)

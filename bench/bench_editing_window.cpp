@@ -14,12 +14,14 @@ namespace {
 
 using bench::htmlOfSize;
 
-// Made on first use and gone before the application, whose widgets it holds.
+// Made on first use and gone before the application, whose widgets it holds. Its messages are
+// answered at once.
+bench::AnsweringDialogs dialogs;
 std::unique_ptr<bench::Session> current;
 bench::Session& session()
 {
     if (!current)
-        current = std::make_unique<bench::Session>(false);
+        current = std::make_unique<bench::Session>(false, &dialogs);
     return *current;
 }
 
@@ -62,6 +64,36 @@ void BM_ReindentItem(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReindentItem)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// Pages whose re-indented text would be hundreds of times as long: the item, from the menu to the
+// window ready again. The counters tell what the editor holds afterwards and whether a message
+// was shown.
+void reindentExplodingPage(benchmark::State& state, const QString& text)
+{
+    MainWindow& w = session().w();
+    RichEdit* ed = w.ws.currentEditor();
+    const int messagesBefore = dialogs.messages;
+    for (auto _ : state) {
+        resetText(state, ed, text);
+        w.commands.invoke(edit2_menu::Indent);
+    }
+    state.counters["text_chars"] = static_cast<double>(text.size());
+    state.counters["chars_after"] = static_cast<double>(ed->textLength());
+    state.counters["messages"] = static_cast<double>(dialogs.messages - messagesBefore);
+    ed->setText(QString());
+}
+
+void BM_ReindentItemDeeplyNested(benchmark::State& state)
+{
+    reindentExplodingPage(state, bench::deeplyNestedPage(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_ReindentItemDeeplyNested)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+void BM_ReindentItemCodeBlocks(benchmark::State& state)
+{
+    reindentExplodingPage(state, bench::pageOfCodeBlocks(state.range(0)));
+}
+BENCHMARK(BM_ReindentItemCodeBlocks)->Arg(4'400'000)->Unit(benchmark::kMillisecond);
 
 // The three checks find an unclosed DIV at the end: the panel shows it and the marks are painted.
 void BM_GrammarCheckItem(benchmark::State& state)

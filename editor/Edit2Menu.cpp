@@ -15,8 +15,11 @@
 #include "editor/TextTransforms.h"
 #include "editor/Toolbar.h"
 #include "editor/UndoRing.h"
+#include "platform/BusyCursor.h"
 #include "platform/CommandRegistry.h"
 #include "platform/ControlRegistry.h"
+#include "platform/Dialogs.h"
+#include "platform/FileBytes.h"
 #include "platform/RichEdit.h"
 #include "workspace/PanelKit.h"
 #include "workspace/Workspace.h"
@@ -70,11 +73,7 @@ void Edit2Menu::declareMenu()
              regions.showHeaderAndFooter(ctx.ws.currentIndex());
              ctx.colour.recolourCurrent();
          }},
-        {26, [this] {
-             ctx.undo.takeSnapshot();
-             reindentHtml();
-             ctx.colour.recolourCurrent();
-         }},
+        {26, [this] { reindentHtml(); }},
         {27, [this] {
              ctx.undo.takeSnapshot();
              removeIndentation();
@@ -102,8 +101,19 @@ void Edit2Menu::reindentHtml()
 {
     RichEdit* ed = ctx.ws.currentEditor();
     const QString t = ed->text();
-    const QString out = indentHtml(t);
-    applyEdit(ed, t, {out, clampSelection(out, {ed->selectionStart(), 0}), {}});
+    const qsizetype limit = reindentLimit(t.size());
+    {
+        const BusyCursor busy(ed);
+        const std::optional<QString> out = indentHtmlWithin(t, limit);
+        if (out) {
+            ctx.undo.takeSnapshot();
+            applyEdit(ed, t, {*out, clampSelection(*out, {ed->selectionStart(), 0}), {}});
+            ctx.colour.recolourCurrent();
+            return;
+        }
+    }
+    // Refused before anything changed: the text, its undo and its colours stay as they were.
+    ctx.ws.dlg.message(editmsg::reindentTooLong(limit == MaxTextFileBytes, MaxTextFileBytes / (1024 * 1024)));
 }
 
 void Edit2Menu::showLineLengthPanel()

@@ -25,7 +25,8 @@ public:
     void declareMenu();
     // The colour scheme again over the whole text, which clears the red marks.
     void reapplyColourScheme();
-    // Re-indents the whole text of the current document.
+    // Re-indents the whole text of the current document, after an undo snapshot, and colours it
+    // again; a result that would be too long is refused with a message and changes nothing.
     void reindentHtml();
     void showLineLengthPanel();
 

@@ -37,6 +37,19 @@ inline QString missingEndTag(const QString& name)
     return tag + QStringLiteral("のエンドタグ ") + QStringLiteral("</") + name + QStringLiteral(">が有りません。");
 }
 
+// A re-indent whose result would be too long, refused before the text changes (OK button): over
+// ten times the text's length, or, for a large text, over the largest file the editor opens.
+inline QString reindentTooLong(bool pastLargestFile, qint64 largestFileMegabytes)
+{
+    const QString why = pastLargestFile
+        ? QStringLiteral("インデントを付けるとテキストが開けるファイルの大きさ（") + QString::number(largestFileMegabytes)
+            + QStringLiteral(" MB）を超えます。")
+        : QStringLiteral("インデントを付けるとテキストが元の10倍より長くなります。");
+    return why + CrLf + QStringLiteral("インデントは実行しませんでした（テキストは変わっていません）。") + CrLf
+        + QStringLiteral("P、DIV、H、BODY、TABLE、TR で始まる名前のタグ（<path>、<HR> など）は、") + CrLf
+        + QStringLiteral("エンドタグがないと、その後の行を全て一段ずつ深くします。");
+}
+
 // Explanations of the search, replace and line-length panels.
 inline const QString SearchPanelExplanation = QStringLiteral("テキストボックスの中の文字を検索します")
     + QStringLiteral("「一つずつ検索」は見つかった文字を一つずつ選択します。") + CrLf

@@ -1,11 +1,13 @@
 #include "editor/Reindent.h"
 
 #include "editor/EditResult.h"
+#include "platform/FileBytes.h"
 #include "platform/SharedConstants.h"
 #include "platform/TextRules.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -22,6 +24,9 @@ constexpr std::array<QLatin1String, 6> FamiliesLower = {
 const QString DoubleCrLf = QStringLiteral("\r\n\r\n");
 const QChar FullWidthBlank(0x3000);
 
+// How many times its length a text may grow by re-indenting.
+constexpr qsizetype MaxGrowth = 10;
+
 // s[at] is "<": true when "<" + name or "</" + name follows, the name written all in capitals or
 // all in small letters.
 bool startsFamilyTag(QStringView s, qsizetype at)
@@ -37,16 +42,24 @@ bool startsFamilyTag(QStringView s, qsizetype at)
     return false;
 }
 
-// "<" + name of the family at the start of an upper-cased line, or "</" + name.
+// "<" + name of the family at the start of a line without its indentation, or "</" + name; the
+// name is compared in ASCII capitals.
 enum class FamilyLine { None, Start, End };
-FamilyLine familyLine(QStringView upperLine, QLatin1String family)
+FamilyLine familyLine(QStringView line, QLatin1String family)
 {
-    if (upperLine.size() < 2 || upperLine[0] != QLatin1Char('<'))
+    if (line.size() < 2 || line[0] != QLatin1Char('<'))
         return FamilyLine::None;
-    const bool end = upperLine[1] == QLatin1Char('/');
-    const QStringView name = upperLine.mid(end ? 2 : 1);
-    if (!name.startsWith(family))
+    const bool end = line[1] == QLatin1Char('/');
+    const QStringView name = line.mid(end ? 2 : 1);
+    if (name.size() < family.size())
         return FamilyLine::None;
+    for (qsizetype k = 0; k < family.size(); ++k) {
+        char16_t c = name[k].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - (u'a' - u'A'));
+        if (c != static_cast<char16_t>(family[k].unicode()))
+            return FamilyLine::None;
+    }
     return end ? FamilyLine::End : FamilyLine::Start;
 }
 
@@ -108,6 +121,15 @@ QStringView withoutIndentation(QStringView line)
     return line.mid(k);
 }
 
+// The line without the blanks (U+0020) at its end.
+QStringView withoutTrailingBlanks(QStringView line)
+{
+    qsizetype n = line.size();
+    while (n > 0 && line[n - 1] == QLatin1Char(' '))
+        --n;
+    return line.left(n);
+}
+
 bool isBlankLine(QStringView line)
 {
     for (QChar c : line) {
@@ -133,67 +155,78 @@ int CountTabs(const QString& s)
     return n;
 }
 
+qsizetype reindentLimit(qsizetype textLength)
+{
+    return std::min(textLength * MaxGrowth, static_cast<qsizetype>(MaxTextFileBytes));
+}
+
 QString indentHtml(const QString& text)
 {
+    return *indentHtmlWithin(text, std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<QString> indentHtmlWithin(const QString& text, qsizetype maxLength)
+{
     if (textrules::trimBlanks(text).isEmpty())
-        return text;
+        return text.size() <= maxLength ? std::optional<QString>(text) : std::nullopt;
 
     QString t = breakAroundFamilyTags(text);
     t = replaceAllOccurrences(t, DoubleCrLf, CrLf);
     t = replaceAllOccurrences(t, DoubleCrLf, CrLf);
     t = drawUpBrMarks(t);
 
+    // Each line's tabs: the sum of its depths in the six families. A family's start tag and end
+    // tag stand at the outer depth, the lines between them one deeper; empty lines count nothing.
     const QList<QStringView> lines = QStringView(t).split(CrLf);
-    std::vector<int> tabs(static_cast<size_t>(lines.size()), 0);
-    std::vector<FamilyLine> kinds(lines.size());
-    std::vector<QString> upper(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        upper[static_cast<size_t>(i)] = textrules::asciiUpper(withoutIndentation(lines[i]).left(8).toString());
-    for (QLatin1String family : Families) {
-        int depth = 0;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (lines[i].isEmpty())
-                continue;
-            switch (familyLine(upper[static_cast<size_t>(i)], family)) {
+    std::vector<qsizetype> tabs(static_cast<size_t>(lines.size()), 0);
+    std::array<qsizetype, Families.size()> depths{};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const QStringView line = withoutIndentation(lines[i]);
+        qsizetype n = 0;
+        for (size_t f = 0; f < Families.size(); ++f) {
+            qsizetype& depth = depths[f];
+            switch (familyLine(line, Families[f])) {
             case FamilyLine::Start:
-                tabs[static_cast<size_t>(i)] += std::max(depth, 0);
+                n += std::max<qsizetype>(depth, 0);
                 ++depth;
                 break;
             case FamilyLine::End:
                 --depth;
-                tabs[static_cast<size_t>(i)] += std::max(depth, 0);
+                n += std::max<qsizetype>(depth, 0);
                 break;
             case FamilyLine::None:
-                tabs[static_cast<size_t>(i)] += std::max(depth, 0);
+                n += std::max<qsizetype>(depth, 0);
                 break;
             }
         }
+        tabs[static_cast<size_t>(i)] = n;
     }
 
-    QString joined;
-    joined.reserve(t.size() + t.size() / 4);
+    // The result keeps the first line as it stands and every later line that holds more than
+    // blanks, behind a line break, with its tabs and without blanks at its ends. Its length is
+    // counted first, so that a text that would grow too large is never built.
+    const auto content = [&lines](qsizetype i) {
+        return i == 0 ? lines[0] : withoutTrailingBlanks(withoutIndentation(lines[i]));
+    };
+    qsizetype length = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            joined += CrLf;
-        if (!lines[i].isEmpty()) {
-            joined += MakeTabs(tabs[static_cast<size_t>(i)]);
-            joined += i == 0 ? lines[i] : withoutIndentation(lines[i]);
-        }
+        if (lines[i].isEmpty() || isBlankLine(lines[i]))
+            continue;
+        length += (i == 0 ? 0 : CrLf.size()) + tabs[static_cast<size_t>(i)] + content(i).size();
+        if (length > maxLength)
+            return std::nullopt;
     }
-    joined = replaceAllOccurrences(joined, DoubleCrLf, CrLf);
-
     QString result;
-    result.reserve(joined.size());
-    const QList<QStringView> out = QStringView(joined).split(CrLf);
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (isBlankLine(out[i]))
+    result.reserve(length);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty() || isBlankLine(lines[i]))
             continue;
-        if (i == 0) {
-            result += out[i];
-            continue;
-        }
-        result += CrLf;
-        result += textrules::trimBlanks(out[i].toString());
+        if (i > 0)
+            result += CrLf;
+        result.resize(result.size() + tabs[static_cast<size_t>(i)], QLatin1Char('\t'));
+        result += content(i);
     }
     return result;
 }

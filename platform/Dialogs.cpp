@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/BusyCursor.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
@@ -81,6 +83,7 @@ QString qtFilterFromOld(const QString& oldFilter)
 
 MsgResult QtDialogs::message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon)
 {
+    const UsualCursorWhileAsking usualCursor;
     QMessageBox box(parent_);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
@@ -125,6 +128,7 @@ MsgResult QtDialogs::message(const QString& prompt, MsgButtons buttons, const QS
 
 std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const UsualCursorWhileAsking usualCursor;
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     dialog.setLabelText(prompt);
@@ -235,6 +239,7 @@ std::optional<QString> chosenFile(QFileDialog& dialog)
 
 std::optional<QString> QtDialogs::getOpenFileName(const FileDialogRequest& request)
 {
+    const UsualCursorWhileAsking usualCursor;
     QFileDialog dialog(parent_, request.title, QString(), qtFilterFromOld(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -244,6 +249,7 @@ std::optional<QString> QtDialogs::getOpenFileName(const FileDialogRequest& reque
 
 std::optional<QString> QtDialogs::getSaveFileName(const FileDialogRequest& request)
 {
+    const UsualCursorWhileAsking usualCursor;
     // The caller asks its own overwrite question.
     QFileDialog dialog(parent_, request.title, QString(), qtFilterFromOld(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -255,6 +261,7 @@ std::optional<QString> QtDialogs::getSaveFileName(const FileDialogRequest& reque
 
 std::optional<FontChoice> QtDialogs::getFont(const FontChoice& initial, bool fixedPitchOnly)
 {
+    const UsualCursorWhileAsking usualCursor;
     QFont font(initial.name);
     font.setPointSizeF(initial.size > 0 ? initial.size : 12);
     font.setBold(initial.bold);
@@ -277,6 +284,7 @@ std::optional<FontChoice> QtDialogs::getFont(const FontChoice& initial, bool fix
 
 std::optional<QColor> QtDialogs::getColour(const QColor& initial)
 {
+    const UsualCursorWhileAsking usualCursor;
     const QColor c = QColorDialog::getColor(initial, parent_);
     if (!c.isValid())
         return std::nullopt;
@@ -285,6 +293,7 @@ std::optional<QColor> QtDialogs::getColour(const QColor& initial)
 
 bool QtDialogs::setUpPrinter(QPrinter& printer, const PrinterRequest& request)
 {
+    const UsualCursorWhileAsking usualCursor;
     QPrintDialog dialog(&printer, parent_);
     dialog.setWindowTitle(request.title);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile;

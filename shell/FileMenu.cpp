@@ -208,6 +208,10 @@ void FileMenu::openRecent(int i)
 
 void FileMenu::openCommandLineFile(const QString& path)
 {
+    // The file is read once the window is on the screen: what was typed into the first
+    // document meanwhile is kept, and the file goes into a new tab.
+    if (!ws.currentEditor()->isEmpty() && !ws.addDocument())
+        return;
     QString folder = folderOf(path);
     if (folder.isEmpty())
         folder = ws.state.programFolder;

@@ -35,7 +35,8 @@ public:
     // A file dropped on an editor.
     void openPath(const QString& path);
     void openRecent(int i);
-    // The file named on the command line (not a project).
+    // The file named on the command line (not a project), into the current document, or into a
+    // new one when the current document holds text already.
     void openCommandLineFile(const QString& path);
     void printText();
 

@@ -1,7 +1,9 @@
 #include "shell/Startup.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/TextRules.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/MainWindow.h"
 #include "shell/ResourceCopies.h"
 
@@ -16,6 +18,7 @@
 
 Application::~Application()
 {
+    commandLineOpening.reset();
     window.reset();
 }
 
@@ -29,6 +32,22 @@ bool folderWritable(const QString& folder)
         return false;
     QTemporaryFile probe(folder + QStringLiteral("/.pelmor-write-test-XXXXXX"));
     return probe.open();
+}
+
+// Opens the file or project named on the command line, from the data folder, with the busy
+// cursor; the program folder is the current folder afterwards.
+void openCommandLine(MainWindow& window, QString name, const QString& startFolder)
+{
+    const BusyCursor busy;
+    QDir::setCurrent(window.state.dataFolder);
+    // A relative name is taken from where the program was started when it is there.
+    if (QFileInfo(name).isRelative() && !startFolder.isEmpty() && QFileInfo::exists(startFolder + QLatin1Char('/') + name))
+        name = QDir(startFolder).absoluteFilePath(name);
+    if (textrules::asciiLower(name.right(3)) == QStringLiteral("tur"))
+        window.projects.openProject(name);
+    else
+        window.fileMenu.openCommandLineFile(name);
+    QDir::setCurrent(window.state.programFolder);
 }
 
 } // namespace
@@ -121,21 +140,20 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
     if (options.show)
         app->window->show();
 
-    // The file or project named on the command line: one quote at each end is dropped.
+    // The file or project named on the command line: one quote at each end is dropped. A window
+    // that is shown is painted first, so that a large file is read under a window the user sees.
     QString name = options.commandLine;
     if (name.startsWith(QLatin1Char('"')))
         name.remove(0, 1);
     if (name.endsWith(QLatin1Char('"')))
         name.chop(1);
     if (!textrules::trimBlanks(name).isEmpty()) {
-        // A relative name is taken from where the program was started when it is there.
-        if (QFileInfo(name).isRelative() && !options.startFolder.isEmpty()
-            && QFileInfo::exists(options.startFolder + QLatin1Char('/') + name))
-            name = QDir(options.startFolder).absoluteFilePath(name);
-        if (textrules::asciiLower(name.right(3)) == QStringLiteral("tur"))
-            app->window->projects.openProject(name);
+        MainWindow* window = app->window.get();
+        auto open = [window, name, startFolder = options.startFolder] { openCommandLine(*window, name, startFolder); };
+        if (options.show)
+            app->commandLineOpening = std::make_unique<AfterFirstPaint>(window, std::move(open));
         else
-            app->window->fileMenu.openCommandLineFile(name);
+            open();
     }
 
     QDir::setCurrent(state.programFolder);

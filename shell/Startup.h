@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class AfterFirstPaint;
 class Dialogs;
 class QApplication;
 class QIcon;
@@ -24,6 +25,10 @@ struct Application {
     std::unique_ptr<Dialogs> ownDialogs;
     Dialogs* dialogs = nullptr;
     std::unique_ptr<MainWindow> window;
+    // The file or project named on the command line while it waits for the window's first paint
+    // (pending() until it has been opened; `done` then); empty when none was named or the window
+    // is not shown, and then what was named is open when Main returns.
+    std::unique_ptr<AfterFirstPaint> commandLineOpening;
     ~Application();
 };
 
@@ -43,5 +48,6 @@ QIcon applicationIcon();
 // icon of every window.
 void setupApplication(QApplication& app);
 
-// Start-up: settings, data folder, the main window, the file named on the command line.
+// Start-up: settings, data folder, the main window, the file named on the command line (opened
+// from the event loop once the window shown has been painted).
 std::unique_ptr<Application> Main(const StartupOptions& options);

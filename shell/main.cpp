@@ -1,4 +1,5 @@
 #include "platform/WebBrowser.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -24,8 +25,14 @@ int main(int argc, char** argv)
     options.commandLine = args.join(QLatin1Char(' '));
     options.startFolder = QDir::currentPath();
     auto run = Main(options);
-    // The start-up benchmark measures a run up to the first moment the event loop is idle.
-    if (qEnvironmentVariableIsSet("PELMOR_QUIT_WHEN_IDLE"))
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // The start-up benchmark measures a run up to the first moment the event loop is idle after
+    // the file named on the command line was opened.
+    if (qEnvironmentVariableIsSet("PELMOR_QUIT_WHEN_IDLE")) {
+        const auto quitWhenIdle = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
+        if (run->commandLineOpening && run->commandLineOpening->pending())
+            QObject::connect(run->commandLineOpening.get(), &AfterFirstPaint::done, &app, quitWhenIdle);
+        else
+            quitWhenIdle();
+    }
     return app.exec();
 }

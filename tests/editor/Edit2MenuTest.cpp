@@ -2,7 +2,9 @@
 #include "editor/EditorMenus.h"
 
 #include "editor/EditApply.h"
+#include "editor/Reindent.h"
 #include "platform/RichEdit.h"
+#include "support/CursorWatch.h"
 #include "workspace/DocumentText.h"
 
 #include <QTest>
@@ -58,6 +60,62 @@ TEST_F(Edit2MenuTest, ReindentingIsExactAndTwiceGivesTheSameTextAndOneUndoTakesI
     EXPECT_EQ(ed()->text(), QStringLiteral("ab"));
     w().commands.invoke(edit_menu::Undo);
     EXPECT_EQ(ed()->text(), QStringLiteral("a\tb"));
+}
+
+namespace {
+
+// A page of sections with an inline icon in each heading. The families are prefixes, so every
+// icon's "<path" opens a block of the P family that nothing closes: each section goes one tab
+// deeper than the one before, and the re-indented page would be over ten times as long.
+QString pageOfInlineIcons(int sections)
+{
+    QString page = QStringLiteral("<HTML><BODY>\r\n");
+    for (int i = 0; i < sections; ++i) {
+        page += QStringLiteral("<h2><svg viewBox=\"0 0 16 16\"><path d=\"M0 0h16v16H0z\"/></svg>節 %1</h2>\r\n").arg(i);
+        page += QStringLiteral("<p>本文です。</p>\r\n");
+    }
+    return page + QStringLiteral("</BODY></HTML>");
+}
+
+} // namespace
+
+TEST_F(Edit2MenuTest, AReindentThatWouldGrowTheTextTenfoldIsRefusedAndChangesNothing)
+{
+    const QString page = pageOfInlineIcons(600);
+    ASSERT_GT(indentHtml(page).size(), 10 * page.size()) << "the page must be one that explodes";
+    // A command before it leaves a snapshot of the text as it was before that command.
+    setDocument(QStringLiteral("書き出し") + page, {0, 4});
+    w().commands.invoke(edit2_menu::Bold);
+    const QString bold = ed()->text();
+    ASSERT_TRUE(bold.startsWith(QStringLiteral("<B>書き出し</B>")));
+    select(ed(), {3, 0});
+
+    dialogs.expectMsg(QStringLiteral("インデントを付けるとテキストが元の10倍より長くなります。"));
+    w().commands.invoke(edit2_menu::Indent);
+    EXPECT_TRUE(dialogs.shown().join(QString()).contains(QStringLiteral("<path>"))) << "the message says why";
+    EXPECT_EQ(ed()->text(), bold);
+    EXPECT_EQ(ed()->selectionStart(), 3);
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none"));
+    // No snapshot was taken for it: one undo goes back to before the bold text.
+    w().commands.invoke(edit_menu::Undo);
+    EXPECT_EQ(ed()->text(), QStringLiteral("書き出し") + page);
+}
+
+TEST_F(Edit2MenuTest, ReindentingShowsTheBusyCursorWhileTheTextChanges)
+{
+    // Below the limit it runs as it always did, under the busy cursor.
+    const QString page = pageOfInlineIcons(3);
+    setDocument(page, {0, 0});
+    CursorWatch watch;
+    watch.watch(ed(), &RichEdit::textChanged);
+    w().commands.invoke(edit2_menu::Indent);
+    EXPECT_EQ(ed()->text(), indentHtml(page));
+    ASSERT_FALSE(watch.seen.isEmpty());
+    watch.seen.removeDuplicates();
+    EXPECT_EQ(watch.seen, QStringList{QStringLiteral("busy")});
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none")) << "and it is gone afterwards";
+    w().commands.invoke(edit_menu::Undo);
+    EXPECT_EQ(ed()->text(), page);
 }
 
 TEST_F(Edit2MenuTest, ReindentingKeepsFoldedRegionsExpandable)

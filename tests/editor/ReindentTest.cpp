@@ -1,6 +1,7 @@
 #include "workspace/DocumentText.h"
 #include "editor/Reindent.h"
 #include "EditPrinters.h"
+#include "platform/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,31 @@ TEST(Reindent, TwiceGivesTheSameText)
                             "  <p>x<br>\r\n\ty <Div>z</Div>\r\n\t\t\t</p>\r\n<Table>\r\n\t\tq\r\n</Table>\r\n</body>\r\n</html>");
     const QString once = indentHtml(messy);
     EXPECT_EQ(indentHtml(once), once);
+}
+
+TEST(Reindent, AResultLongerThanTheLimitIsRefusedBeforeItIsBuilt)
+{
+    for (const Case& c : Cases) {
+        const QString indented = u(c.indented);
+        EXPECT_EQ(indentHtmlWithin(u(c.text), indented.size()), indented) << c.what;
+        if (!indented.isEmpty())
+            EXPECT_EQ(indentHtmlWithin(u(c.text), indented.size() - 1), std::nullopt) << c.what;
+    }
+    // Paragraphs left open: line n gets n tabs, so the result grows with the square of the page.
+    QString open;
+    for (int i = 0; i < 2000; ++i)
+        open += u("<p>x\r\n");
+    EXPECT_EQ(indentHtmlWithin(open, reindentLimit(open.size())), std::nullopt);
+    EXPECT_EQ(indentHtmlWithin(open.left(30), reindentLimit(30)), indentHtml(open.left(30)));
+}
+
+TEST(Reindent, TheLimitIsTenTimesTheTextAndNeverPastTheLargestFile)
+{
+    EXPECT_EQ(reindentLimit(0), 0);
+    EXPECT_EQ(reindentLimit(4'400'000), 44'000'000);
+    EXPECT_EQ(reindentLimit(MaxTextFileBytes / 10), MaxTextFileBytes / 10 * 10);
+    EXPECT_EQ(reindentLimit(MaxTextFileBytes / 10 + 1), MaxTextFileBytes);
+    EXPECT_EQ(reindentLimit(MaxTextFileBytes), MaxTextFileBytes);
 }
 
 TEST(Reindent, FoldedRegionsExpandAfterwards)

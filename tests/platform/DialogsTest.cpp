@@ -1,4 +1,6 @@
 #include "platform/Dialogs.h"
+#include "platform/BusyCursor.h"
+#include "support/CursorWatch.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -7,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,4 +118,37 @@ TEST(QtFileDialogs, TheOpenDialogSpeaksJapaneseWithItsSizesKindsAndDatesWhole)
     EXPECT_TRUE(shown.pageSize.contains(japanese.toString(2.9, 'f', 1))) << shown.pageSize.toStdString();
     for (const auto& [need, width] : shown.needAndWidth)
         EXPECT_LT(need, width) << "a column cuts its text";
+}
+
+TEST(QtMessageBoxes, AQuestionAskedUnderTheBusyCursorShowsTheUsualPointer)
+{
+    QString during;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        during = overrideCursorName();
+        poll.stop();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QStringLiteral("はい(&Y)") || button->text() == QStringLiteral("OK")) {
+                button->click();
+                break;
+            }
+        }
+    });
+    poll.start(10);
+    QtDialogs qtDialogs;
+    Dialogs& dialogs = qtDialogs;
+    {
+        const BusyCursor busy;
+        EXPECT_EQ(dialogs.message(QStringLiteral("続けますか？"), MsgButtons::YesNo), MsgResult::Yes);
+        EXPECT_EQ(overrideCursorName(), QStringLiteral("busy")) << "the work goes on afterwards";
+    }
+    EXPECT_EQ(during, QStringLiteral("arrow"));
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none"));
+    // Without work under way the box sets no cursor of its own.
+    poll.start(10);
+    dialogs.message(QStringLiteral("お知らせ"));
+    EXPECT_EQ(during, QStringLiteral("none"));
 }

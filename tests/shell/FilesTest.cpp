@@ -1,6 +1,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "support/AppFixture.h"
+#include "support/CursorWatch.h"
 #include "shell/ShellMenus.h"
 #include "workspace/PathHelpers.h"
 
@@ -206,6 +207,25 @@ TEST_F(FilesTest, AFailedOrRefusedOpenChangesNothing)
     EXPECT_EQ(ed()->text(), QStringLiteral("my text"));
     EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("mine.html"));
     EXPECT_EQ(w().ws.doc(0).folder, web);
+}
+
+TEST_F(FilesTest, AFileIsReadUnderTheBusyCursor)
+{
+    start();
+    CursorWatch watch;
+    watch.watch(&w().ws, &Workspace::textLoaded);
+    const QString file = copyFixture(QStringLiteral("sjis.html"));
+    dialogs.expectOpen(file);
+    w().fileMenu.openFile();
+    w().ws.sourceEditor(0)->filesDropped({copyFixture(QStringLiteral("utf8.html"))});
+    EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("utf8.html"));
+    EXPECT_EQ(watch.seen, (QStringList{QStringLiteral("busy"), QStringLiteral("busy")}));
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none"));
+    // A file that cannot be read leaves no busy cursor behind either.
+    dialogs.expectOpen(web + QStringLiteral("/missing.html"));
+    dialogs.expectMsg(QStringLiteral("データｰが読み込めませんでした。"));
+    w().fileMenu.openFile();
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none"));
 }
 
 TEST_F(FilesTest, DroppedFilesAndRecentItems)

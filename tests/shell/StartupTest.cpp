@@ -5,10 +5,12 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "support/AppFixture.h"
+#include "support/CursorWatch.h"
 #include "shell/ShellMenus.h"
 #include "wizards/EasyPanelControls.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -18,10 +20,28 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 class StartupTest : public AppFixture {
 protected:
+    // Starts the program with a page of about a megabyte on its command line and returns at
+    // once, as the program's own start does, before its event loop has run.
+    MainWindow& startWithLargePage()
+    {
+        QByteArray page = "<HTML><BODY>\r\n";
+        while (page.size() < 1'000'000)
+            page += "<P>line of the page</P>\r\n";
+        writeFile(path(QStringLiteral("page.html")), page + "</BODY></HTML>\r\n");
+        StartupOptions options;
+        options.programFolder = programFolder;
+        options.commandLine = path(QStringLiteral("page.html"));
+        options.dialogs = &dialogs;
+        app = Main(options);
+        return *app->window;
+    }
     QStringList menuCaptions(QMenu* menu)
     {
         QStringList captions;
@@ -30,6 +50,74 @@ protected:
         return captions;
     }
 };
+
+// Counts the paint events of the main window and its children.
+class WindowPaints : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && qobject_cast<MainWindow*>(widget->window()))
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(StartupTest, TheWindowIsPaintedBeforeTheCommandLineFileIsReadUnderTheBusyCursor)
+{
+    WindowPaints paints;
+    qApp->installEventFilter(&paints);
+    MainWindow& win = startWithLargePage();
+    EXPECT_TRUE(win.isVisible());
+    EXPECT_TRUE(win.ws.currentEditor()->text().isEmpty()) << "read from the event loop, once the window is painted";
+    int paintsBeforeReading = -1;
+    QString cursorWhileReading;
+    QObject context;
+    QObject::connect(&win.ws, &Workspace::textLoaded, &context, [&] {
+        paintsBeforeReading = paints.count;
+        cursorWhileReading = overrideCursorName();
+    });
+    QSignalSpy opened(&win.files, &DocumentFiles::fileOpened);
+    ASSERT_TRUE(opened.wait(30'000));
+    qApp->removeEventFilter(&paints);
+    EXPECT_GT(paintsBeforeReading, 0);
+    EXPECT_EQ(cursorWhileReading, QStringLiteral("busy"));
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none"));
+    EXPECT_EQ(win.ws.doc(0).fileName, QStringLiteral("page.html"));
+    EXPECT_TRUE(win.ws.currentEditor()->text().endsWith(QStringLiteral("</BODY></HTML>\r\n")));
+    EXPECT_EQ(QDir::currentPath(), programFolder);
+}
+
+TEST_F(StartupTest, WhatIsTypedBeforeTheCommandLineFileIsReadIsKept)
+{
+    MainWindow& win = startWithLargePage();
+    QTest::keyClicks(win.ws.currentEditor(), QStringLiteral("memo"));
+    QSignalSpy opened(&win.files, &DocumentFiles::fileOpened);
+    ASSERT_TRUE(opened.wait(30'000));
+    ASSERT_EQ(win.ws.documentCount(), 2);
+    EXPECT_EQ(win.ws.sourceEditor(0)->text(), QStringLiteral("memo"));
+    EXPECT_EQ(win.ws.doc(1).fileName, QStringLiteral("page.html"));
+    EXPECT_EQ(win.ws.currentIndex(), 1);
+}
+
+TEST_F(StartupTest, TheCommandLineFileWaitsForADialogThatIsOpen)
+{
+    MainWindow& win = startWithLargePage();
+    // A dialog of the window, as keys typed while the program started could open one.
+    QDialog dialog(&win);
+    QSignalSpy opened(&win.files, &DocumentFiles::fileOpened);
+    bool readWhileOpen = true;
+    QTimer::singleShot(300, &dialog, [&] {
+        readWhileOpen = !opened.isEmpty();
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_FALSE(readWhileOpen);
+    if (opened.isEmpty())
+        ASSERT_TRUE(opened.wait(30'000));
+    EXPECT_EQ(win.ws.doc(0).fileName, QStringLiteral("page.html"));
+}
 
 TEST_F(StartupTest, FirstStartUsesTheDefaultsAndQuittingWritesTheSettings)
 {

@@ -1,6 +1,9 @@
 #include "support/AppFixture.h"
 
+#include "shell/AfterFirstPaint.h"
+
 #include <QApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 
@@ -26,6 +29,12 @@ MainWindow& AppFixture::start(const QString& commandLine)
     options.dialogs = &dialogs;
     options.show = true;
     app = Main(options);
+    // What the command line names is opened once the window has been painted.
+    if (AfterFirstPaint* opening = app->commandLineOpening.get(); opening && opening->pending()) {
+        QEventLoop loop;
+        QObject::connect(opening, &AfterFirstPaint::done, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     QApplication::processEvents();
     return *app->window;
 }
