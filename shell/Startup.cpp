@@ -1,13 +1,13 @@
 #include "shell/Startup.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileBytes.h"
 #include "platform/TextRules.h"
 #include "shell/MainWindow.h"
 #include "shell/ResourceCopies.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -94,14 +94,13 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
     // the end of the run does not lose what it held.
     const IniReadStatus status = state.ini.readFile(state.iniPath());
     if (status == IniReadStatus::Damaged || status == IniReadStatus::Unreadable) {
-        const QString backup = state.iniPath() + QStringLiteral(".bak");
-        QFile::remove(backup);
-        const bool kept = QFile::rename(state.iniPath(), backup);
+        // Under the first free name: a copy set aside earlier stays as it is.
+        const QString backup = setAside(state.iniPath());
         QString text = QStringLiteral("設定ファイル Pelmor.ini が壊れているか、読めませんでした。");
         text += status == IniReadStatus::Damaged ? QStringLiteral("読めた設定だけで起動します。")
                                                  : QStringLiteral("初期設定で起動します。");
-        if (kept)
-            text += CrLf + QStringLiteral("元のファイルは Pelmor.ini.bak として残しました。");
+        if (!backup.isEmpty())
+            text += CrLf + QStringLiteral("元のファイルは ") + QFileInfo(backup).fileName() + QStringLiteral(" として残しました。");
         dlg.message(text);
     }
 

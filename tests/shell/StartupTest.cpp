@@ -130,6 +130,17 @@ TEST_F(StartupTest, ADamagedSettingsFileIsKeptAsideAndItsGoodLinesAreUsed)
     EXPECT_TRUE(readFile(path(QStringLiteral("Pelmor.ini.bak"))).contains("garbage"));
 }
 
+TEST_F(StartupTest, ACopyOfTheSettingsSetAsideEarlierIsKept)
+{
+    const QByteArray damaged("MainLeft,900\r\n\x01 garbage\r\n");
+    writeFile(path(QStringLiteral("Pelmor.ini.bak")), "the user's earlier copy");
+    writeFile(path(QStringLiteral("Pelmor.ini")), damaged);
+    dialogs.expectMsg(QStringLiteral("元のファイルは Pelmor.ini.bak2 として残しました。"));
+    start();
+    EXPECT_EQ(readFile(path(QStringLiteral("Pelmor.ini.bak"))), QByteArray("the user's earlier copy"));
+    EXPECT_EQ(readFile(path(QStringLiteral("Pelmor.ini.bak2"))), damaged);
+}
+
 TEST_F(StartupTest, QuittingAsksForTheUnsavedWindowAndEveryModifiedDocument)
 {
     MainWindow& win = start();
