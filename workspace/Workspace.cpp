@@ -236,7 +236,8 @@ bool Workspace::writeWaitingPage(int n, const QString& path)
 
 QString Workspace::pageText(const Document& d)
 {
-    return d.header.isEmpty() ? d.sourceEditor->text() : fullText(d);
+    // The whole page: folded regions are shown and kept in it as they are in the saved file.
+    return expandRegions(d.header.isEmpty() && d.footer.isEmpty() ? d.sourceEditor->text() : fullText(d), d.regions);
 }
 
 namespace {

@@ -161,7 +161,8 @@ private:
     void markChanged(int index);
     void writePageOnFocusLoss(int index);
     void writeDirtyPages();
-    // What a document's page holds: its text, with the hidden header and footer.
+    // What a document's page holds: its whole text, with the hidden header and footer and the
+    // folded regions.
     static QString pageText(const Document& d);
     // The page name of document n, chosen in its folder when first needed.
     QString pagePathOf(int n);
