@@ -136,6 +136,8 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
         else
             app->window->fileMenu.openCommandLineFile(name);
     }
+    // What a crash left behind is offered however the program was started.
+    app->window->ws.offerLeftoverPages();
 
     QDir::setCurrent(state.programFolder);
     return app;

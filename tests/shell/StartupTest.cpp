@@ -212,9 +212,11 @@ TEST_F(StartupTest, LeftoverPagesCanBeRestoredOneDocumentEach)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("$$$003.html"))));
     stop();
 
-    // A command line, even of blanks only, means no question.
+    // A command line, even of blanks only, asks as well; the pages come into the blank document.
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     start(QStringLiteral("   "));
-    EXPECT_EQ(w().ws.documentCount(), 1);
+    EXPECT_EQ(w().ws.documentCount(), 2);
+    EXPECT_EQ(w().ws.sourceEditor(0)->text(), QStringLiteral("<p>zero</p>\r\n"));
 }
 
 TEST_F(StartupTest, AddingDocumentsGrowsTheTabStrip)
