@@ -204,7 +204,7 @@ void ToolbarButtons::showInBrowser()
     if (d.folder.isEmpty())
         d.folder = ws.state.programFolder;
     const QString path = ws.tempPagePath(ws.currentIndex());
-    if (!ws.writePage(path, fullText(d), d.encoding)) {
+    if (!ws.writePage(path, expandedText(d), d.encoding)) {
         ws.dlg.message(editmsg::BrowserPageNotWritten + CrLf + path);
         return;
     }

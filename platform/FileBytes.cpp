@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -149,25 +150,19 @@ bool writeAll(int fd, const char* data, qsizetype size)
 
 } // namespace
 
-FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes)
+namespace {
+
+// Reads the whole of an open file once it has been checked to be one that may be read: a
+// regular file of at most maxBytes bytes, and for a file of the program's own, the user's.
+FileStatus readOpenFile(const Descriptor& fd, QByteArray& bytes, qint64 maxBytes, bool ownOnly)
 {
-    bytes.clear();
-    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (name.isEmpty())
-        return systemFailure(ENOENT, FileProblem::ReadFailed);
-    if (::stat(name.constData(), &st) != 0)
-        return systemFailure(errno, FileProblem::ReadFailed);
-    if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
-        return refused;
-    // O_NONBLOCK: should the name have become a pipe since, opening it does not wait.
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return systemFailure(errno, FileProblem::ReadFailed);
     if (::fstat(fd.get(), &st) != 0)
         return systemFailure(errno, FileProblem::ReadFailed);
     if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
         return refused;
+    if (ownOnly && st.st_uid != ::geteuid())
+        return failed(FileProblem::OtherOwner, qt_error_string(EPERM));
 
     // One byte more than the size, so that the end is seen without growing; a file that grows
     // while it is read is followed up to the limit.
@@ -197,6 +192,57 @@ FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes
     return succeeded();
 }
 
+// O_NONBLOCK: should the name have become a pipe since it was looked at, opening it does not wait.
+constexpr int ReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+} // namespace
+
+FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes)
+{
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty())
+        return systemFailure(ENOENT, FileProblem::ReadFailed);
+    if (::stat(name.constData(), &st) != 0)
+        return systemFailure(errno, FileProblem::ReadFailed);
+    if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
+        return refused;
+    const Descriptor fd(::open(name.constData(), ReadFlags));
+    if (fd.get() < 0)
+        return systemFailure(errno, FileProblem::ReadFailed);
+    return readOpenFile(fd, bytes, maxBytes, false);
+}
+
+FileStatus readOwnFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes)
+{
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty())
+        return systemFailure(ENOENT, FileProblem::ReadFailed);
+    if (::lstat(name.constData(), &st) != 0)
+        return systemFailure(errno, FileProblem::ReadFailed);
+    if (S_ISLNK(st.st_mode))
+        return failed(FileProblem::SymbolicLink, qt_error_string(ELOOP));
+    if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
+        return refused;
+    const Descriptor fd(::open(name.constData(), ReadFlags | O_NOFOLLOW));
+    if (fd.get() < 0)
+        return errno == ELOOP ? failed(FileProblem::SymbolicLink, qt_error_string(ELOOP))
+                              : systemFailure(errno, FileProblem::ReadFailed);
+    return readOpenFile(fd, bytes, maxBytes, true);
+}
+
+OwnFileKind ownFileKind(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || ::lstat(name.constData(), &st) != 0)
+        return name.isEmpty() || errno == ENOENT || errno == ENOTDIR ? OwnFileKind::Missing : OwnFileKind::NotOwn;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() ? OwnFileKind::Own : OwnFileKind::NotOwn;
+}
+
 namespace {
 
 // What becomes of the last name of a write when it is a symbolic link.
@@ -219,6 +265,9 @@ FileStatus replaceInFolder(int folder, const QByteArray& leaf, const QByteArray&
             return failed(FileProblem::Folder, qt_error_string(EISDIR));
         if (!regular)
             return failed(FileProblem::NotRegularFile, QStringLiteral("Not a regular file"));
+        // A file of the program's own that another user has put in its place stays theirs.
+        if (lastName == LastName::ReplacedAsIs && st.st_uid != ::geteuid())
+            return failed(FileProblem::OtherOwner, qt_error_string(EPERM));
         // Renaming would replace a file that its owner has made read-only. The effective user
         // counts, as for every other step.
         if (::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) != 0)
@@ -271,14 +320,15 @@ FileStatus writeFileBytes(const QString& path, const QByteArray& bytes)
     return replaceInFolder(folder.get(), name.mid(slash + 1), bytes, LastName::Followed);
 }
 
-FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes)
+namespace {
+
+// Writes below the open root: names are the folders on the way and the file's own name.
+FileStatus writeBelow(const QByteArray& rootName, const QList<QByteArray>& names, const QByteArray& bytes)
 {
-    const QList<QByteArray> names = QFile::encodeName(relativePath).split('/');
     for (const QByteArray& name : names) {
         if (name.isEmpty() || name == "." || name == "..")
             return systemFailure(ENOENT, FileProblem::WriteFailed);
     }
-    const QByteArray rootName = QFile::encodeName(root);
     if (rootName.isEmpty())
         return systemFailure(ENOENT, FileProblem::WriteFailed);
     Descriptor folder(openFolder(AT_FDCWD, rootName));
@@ -302,4 +352,41 @@ FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath,
         folder.reset(next);
     }
     return replaceInFolder(folder.get(), names.last(), bytes, LastName::ReplacedAsIs);
+}
+
+} // namespace
+
+FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes)
+{
+    return writeBelow(QFile::encodeName(root), QFile::encodeName(relativePath).split('/'), bytes);
+}
+
+FileStatus writeOwnFileBytes(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folderName = slash < 0 ? QByteArray(".") : name.left(qMax<qsizetype>(slash, 1));
+    return writeBelow(folderName, {name.mid(slash + 1)}, bytes);
+}
+
+QString setAside(const QString& path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= 100; ++n) {
+        const QString aside = path + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(aside);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno == EINVAL) {
+            // A file system that cannot rename without replacing: the name is looked at first.
+            struct stat st {};
+            if (::lstat(to.constData(), &st) == 0)
+                continue;
+            if (::rename(from.constData(), to.constData()) == 0)
+                return aside;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
 }

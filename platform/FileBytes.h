@@ -18,7 +18,8 @@ enum class FileProblem {
     NoSpace,        // the disk or the file-size limit is full
     ReadFailed,     // any other failure while reading
     WriteFailed,    // any other failure while writing
-    SymbolicLink,   // a symbolic link on the way where none may be followed (writeFileBytesBelow)
+    SymbolicLink,   // a symbolic link where none may be followed (the program's own files)
+    OtherOwner,     // a file of another user's where only a file of the program's own may stand
 };
 
 // The largest file that is read: larger ones are refused before any of it is read.
@@ -41,10 +42,35 @@ FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes
 // not be written is not replaced.
 FileStatus writeFileBytes(const QString& path, const QByteArray& bytes);
 
-// Writes bytes to root/relativePath as writeFileBytes does, for the program's own files in a
-// folder of its own, where no symbolic link may take a write elsewhere: the last name is replaced
-// itself, also when it is a link (what the link points to is left alone), and a folder on the way
-// below root that is a link fails the write with SymbolicLink. Folders on the way that are
-// missing are made. relativePath has "/" between names and no "." or ".." among them; root itself
-// is taken as it is, links and all.
+// The door for the files of the program's own (settings, templates, favourites, page lists,
+// temporary pages, the record of installed copies): each is written as a file of its own, never
+// through a symbolic link, and a file of another user's is neither read nor taken over.
+
+// Writes bytes to root/relativePath as writeFileBytes does, for the program's own files, where no
+// symbolic link may take a write elsewhere: the last name is replaced itself, also when it is a
+// link (what the link points to is left alone); a file of another owner there is left as it is
+// (OtherOwner), and a folder on the way below root that is a link fails the write with
+// SymbolicLink. Folders on the way that are missing are made. relativePath has "/" between names
+// and no "." or ".." among them; root itself is taken as it is, links and all.
 FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes);
+
+// The same for one file in a folder: writeFileBytesBelow with the file's folder as the root.
+FileStatus writeOwnFileBytes(const QString& path, const QByteArray& bytes);
+
+// Reads a file of the program's own as readFileBytes does, but only a plain file of the user's
+// (the effective user's): a link at its name is not followed (SymbolicLink) and a file of another
+// owner is not read (OtherOwner).
+FileStatus readOwnFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes);
+
+// What stands at a name, looked at without following a link there.
+enum class OwnFileKind {
+    Missing,  // nothing
+    Own,      // a plain file of the user's
+    NotOwn,   // a link, a folder, a device, a pipe, or a file of another owner
+};
+OwnFileKind ownFileKind(const QString& path);
+
+// Renames what is at path to the first free name of path.bak, path.bak2, path.bak3 ..., never
+// over anything that is there, so that an earlier copy set aside stays. The new name, or empty
+// when it could not be renamed.
+QString setAside(const QString& path);

@@ -27,10 +27,13 @@ QString readProblemMessage(FileProblem problem, const QString& path)
     case FileProblem::TooLarge:
         return quoted(path) + QStringLiteral("は大きすぎるため開けません。開けるのは")
             + QString::number(MaxTextFileBytes / (1024 * 1024)) + QStringLiteral(" MB までのファイルです。");
+    case FileProblem::SymbolicLink:
+        return quoted(path) + QStringLiteral("はシンボリックリンクのため読み込みません。");
+    case FileProblem::OtherOwner:
+        return quoted(path) + QStringLiteral("はほかのユーザーのファイルのため読み込みません。");
     case FileProblem::NoSpace:
     case FileProblem::ReadFailed:
     case FileProblem::WriteFailed:
-    case FileProblem::SymbolicLink: // only writes meet it
         break;
     }
     return quoted(path) + QStringLiteral("を読み込む途中でエラーが起きました。");
@@ -59,6 +62,9 @@ QString writeProblemDetail(FileProblem problem)
         break;
     case FileProblem::SymbolicLink:
         why = QStringLiteral("保存先の途中のフォルダーがシンボリックリンクです。");
+        break;
+    case FileProblem::OtherOwner:
+        why = QStringLiteral("同じ名前で、ほかのユーザーのファイルがあります。");
         break;
     case FileProblem::TooLarge:
     case FileProblem::ReadFailed:

@@ -414,14 +414,18 @@ bool roundTrips(const QString& text, TextEncoding encoding, const QByteArray& or
     return again.ok && again.bytes == original;
 }
 
-TextWriteResult writeBytes(const QString& path, const QByteArray& bytes)
+TextWriteResult writeResult(const FileStatus& status)
 {
-    const FileStatus status = writeFileBytes(path, bytes);
     TextWriteResult result;
     result.ok = status.ok;
     result.problem = status.problem;
     result.error = status.error;
     return result;
+}
+
+TextWriteResult writeBytes(const QString& path, const QByteArray& bytes)
+{
+    return writeResult(writeFileBytes(path, bytes));
 }
 
 template <typename Decode>
@@ -631,8 +635,22 @@ TextReadResult readProgramFile(const QString& path)
     return readAndDecode(path, decodeProgramFile);
 }
 
-TextWriteResult writeProgramFile(const QString& path, const QString& text)
+namespace {
+
+QByteArray programFileBytes(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return writeBytes(path, text.startsWith(QChar(0xFEFF)) ? utf8Bom() + utf8 : utf8);
+    return text.startsWith(QChar(0xFEFF)) ? utf8Bom() + utf8 : utf8;
+}
+
+} // namespace
+
+TextWriteResult writeProgramFile(const QString& path, const QString& text)
+{
+    return writeBytes(path, programFileBytes(text));
+}
+
+TextWriteResult writeOwnFile(const QString& path, const QString& text)
+{
+    return writeResult(writeOwnFileBytes(path, programFileBytes(text)));
 }

@@ -90,4 +90,8 @@ bool isHtmlFileName(const QString& name);
 // only when the text itself starts with U+FEFF, so that reading gives that character back.
 TextReadResult decodeProgramFile(const QByteArray& bytes);
 TextReadResult readProgramFile(const QString& path);
+// Written where the user chose, following a link there as a document's save does (a project).
 TextWriteResult writeProgramFile(const QString& path, const QString& text);
+// Written as a file of the program's own (writeOwnFileBytes): settings, templates, favourites,
+// page lists; a link at its name is replaced, never followed.
+TextWriteResult writeOwnFile(const QString& path, const QString& text);

@@ -74,7 +74,7 @@ FavouritesRead readFavourites(const QString& path)
 
 QString writeFavourites(const QString& path, const QStringList& entries)
 {
-    const TextWriteResult written = writeProgramFile(path, favouritesText(entries));
+    const TextWriteResult written = writeOwnFile(path, favouritesText(entries));
     if (written.ok)
         return QString();
     return QStringLiteral("お気に入りのファイルが書き込めませんでした。フォルダーがあるか、書き込めるかを確かめてください。")

@@ -64,20 +64,6 @@ QString kindWhenNotAPlainFile(const QFileInfo& record)
     return QStringLiteral("特殊なファイル");
 }
 
-// Renames what is at path to the first free name of path.bak, path.bak2, ...; never over
-// anything that is there. The new name, or empty when it could not be renamed.
-QString setAside(const QString& path)
-{
-    for (int n = 1; n <= 20; ++n) {
-        const QString aside = path + QStringLiteral(".bak") + (n > 1 ? QString::number(n) : QString());
-        if (QFileInfo(aside).isSymLink() || QFileInfo::exists(aside))
-            continue;
-        if (QDir().rename(path, aside))
-            return aside;
-    }
-    return QString();
-}
-
 ResourceCopyRecord stampOf(const QFileInfo& file)
 {
     ResourceCopyRecord stamp;

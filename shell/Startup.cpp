@@ -2,6 +2,7 @@
 
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "platform/FileBytes.h"
 #include "platform/TextRules.h"
 #include "shell/AfterFirstPaint.h"
 #include "shell/MainWindow.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -113,14 +113,13 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
     // the end of the run does not lose what it held.
     const IniReadStatus status = state.ini.readFile(state.iniPath());
     if (status == IniReadStatus::Damaged || status == IniReadStatus::Unreadable) {
-        const QString backup = state.iniPath() + QStringLiteral(".bak");
-        QFile::remove(backup);
-        const bool kept = QFile::rename(state.iniPath(), backup);
+        // Under the first free name: a copy set aside earlier stays as it is.
+        const QString backup = setAside(state.iniPath());
         QString text = QStringLiteral("設定ファイル Pelmor.ini が壊れているか、読めませんでした。");
         text += status == IniReadStatus::Damaged ? QStringLiteral("読めた設定だけで起動します。")
                                                  : QStringLiteral("初期設定で起動します。");
-        if (kept)
-            text += CrLf + QStringLiteral("元のファイルは Pelmor.ini.bak として残しました。");
+        if (!backup.isEmpty())
+            text += CrLf + QStringLiteral("元のファイルは ") + QFileInfo(backup).fileName() + QStringLiteral(" として残しました。");
         dlg.message(text);
     }
 
@@ -147,13 +146,20 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
         name.remove(0, 1);
     if (name.endsWith(QLatin1Char('"')))
         name.chop(1);
+    // What a crash left behind is offered however the program was started, after the file or
+    // project of the command line, whose documents come first.
     if (!textrules::trimBlanks(name).isEmpty()) {
         MainWindow* window = app->window.get();
-        auto open = [window, name, startFolder = options.startFolder] { openCommandLine(*window, name, startFolder); };
+        auto open = [window, name, startFolder = options.startFolder] {
+            openCommandLine(*window, name, startFolder);
+            window->ws.offerLeftoverPages();
+        };
         if (options.show)
             app->commandLineOpening = std::make_unique<AfterFirstPaint>(window, std::move(open));
         else
             open();
+    } else {
+        app->window->ws.offerLeftoverPages();
     }
 
     QDir::setCurrent(state.programFolder);

@@ -263,7 +263,7 @@ std::optional<QString> Templates::readFile()
 
 bool Templates::writeFile(const QString& text)
 {
-    const TextWriteResult r = writeProgramFile(templateFilePath(), text);
+    const TextWriteResult r = writeOwnFile(templateFilePath(), text);
     if (!r.ok)
         ws.dlg.message(QStringLiteral("テンプレートのファイルに書き込めませんでした。テンプレートは前のままです。") + CrLf + templateFilePath()
                       + (r.error.isEmpty() ? QString() : CrLf + r.error));

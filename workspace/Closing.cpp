@@ -53,6 +53,7 @@ void DocumentFiles::clearAll()
     ws.nameDocument(0, ws.folderForNewPage(d.folder), tempPageName(0));
     ws.tabStrip().setTabText(Workspace::previewTab(0), QString());
     d.sourceEditor->setText(QString());
+    ws.discardTempPage(0);
     d.browserMode = false;
     ws.selectSourceTab(0);
     d.modified = false;

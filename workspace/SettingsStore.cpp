@@ -121,7 +121,7 @@ QString SettingsStore::toText() const
 
 bool SettingsStore::writeFile(const QString& iniPath) const
 {
-    return writeProgramFile(iniPath, toText()).ok;
+    return writeOwnFile(iniPath, toText()).ok;
 }
 
 const IniEntry& SettingsStore::entry(int i) const

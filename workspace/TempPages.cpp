@@ -1,5 +1,6 @@
 #include "workspace/TempPages.h"
 
+#include "platform/FileBytes.h"
 #include "platform/TextFile.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Settings.h"
@@ -9,17 +10,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
-QString lockName()
+const QString ListSuffix = QStringLiteral(".pages");
+const QString LockSuffix = QStringLiteral(".lock");
+
+// The run's lock in a folder: ".pelmor-<pid>.lock", or with "-<k>" after the number when
+// something else holds that name.
+QString lockName(int k)
 {
-    return QStringLiteral(".pelmor-%1.lock").arg(QCoreApplication::applicationPid());
+    const QString run = QStringLiteral(".pelmor-%1").arg(QCoreApplication::applicationPid());
+    return (k == 0 ? run : run + QStringLiteral("-%1").arg(k)) + LockSuffix;
 }
 
-QString listNameFor(const QString& lockFileName)
+QString listPathFor(const QString& lockPath)
 {
-    return lockFileName.left(lockFileName.size() - 5) + QStringLiteral(".pages");
+    return lockPath.chopped(LockSuffix.size()) + ListSuffix;
+}
+
+QString lockPathFor(const QString& listPath)
+{
+    return listPath.chopped(ListSuffix.size()) + LockSuffix;
 }
 
 QString absolute(const QString& path)
@@ -27,30 +40,53 @@ QString absolute(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The pages that other instances, still running, have listed in a folder.
-QSet<QString> pagesOfRunningInstances(const QString& folder)
+// Whether the run that holds a lock of the user's is still running. A lock that is gone, or that
+// is no lock of the user's, holds nothing; the lock of a run that ended is removed on the way.
+bool lockHeld(const QString& lockPath)
 {
-    QSet<QString> pages;
-    QDir dir(folder);
-    const QStringList locks = dir.entryList({QStringLiteral(".pelmor-*.lock")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : locks) {
-        if (name == lockName())
+    if (ownFileKind(lockPath) != OwnFileKind::Own)
+        return false;
+    QLockFile lock(lockPath);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return true;
+    lock.unlock();
+    return false;
+}
+
+// The page list of another run of the user's in a folder.
+struct RunList {
+    QString path;
+    bool running = false;
+    std::vector<ListedPage> pages;
+};
+
+// The lists in folder but `skip` (the run's own); only plain files of the user's are read.
+std::vector<RunList> runListsIn(const QString& folder, const QSet<QString>& skip)
+{
+    std::vector<RunList> runs;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral(".pelmor-*") + ListSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = dir.absoluteFilePath(name);
+        if (skip.contains(path))
             continue;
-        QLockFile lock(dir.filePath(name));
-        lock.setStaleLockTime(0);
-        if (lock.tryLock(0)) {
-            // Its instance is gone: the lock and its list go with it.
-            lock.unlock();
-            QFile::remove(dir.filePath(listNameFor(name)));
+        QByteArray bytes;
+        if (!readOwnFileBytes(path, bytes).ok)
             continue;
-        }
-        const TextReadResult list = readProgramFile(dir.filePath(listNameFor(name)));
-        if (!list.ok)
-            continue;
-        for (const QString& line : list.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            pages.insert(line);
+        runs.push_back(RunList{path, lockHeld(lockPathFor(path)), parsePageList(decodeProgramFile(bytes).text)});
     }
-    return pages;
+    return runs;
+}
+
+// Whether a folder holds a page that a start would offer back or that a running instance holds.
+bool holdsPages(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+        return isOwnTempPageName(name) && ownFileKind(dir.absoluteFilePath(name)) == OwnFileKind::Own;
+    });
 }
 
 } // namespace
@@ -62,43 +98,57 @@ TempPages::TempPages(Settings& settings)
 
 TempPages::~TempPages() = default;
 
+bool TempPages::mayWrite(const QString& path) const
+{
+    switch (ownFileKind(path)) {
+    case OwnFileKind::Missing: return true;
+    case OwnFileKind::Own: return own_.contains(absolute(path));
+    case OwnFileKind::NotOwn: break;
+    }
+    return false;
+}
+
 QString TempPages::choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers) const
 {
     for (int k = number; k <= 999; ++k) {
         const QString path = absolute(folder + QLatin1Char('/') + tempPageName(k));
-        if (usedByOthers.contains(path))
-            continue;
-        const QFileInfo info(path);
-        if (info.isSymLink())
-            continue;
-        if (info.exists() && !own_.contains(path))
-            continue;
-        return path;
+        if (!usedByOthers.contains(path) && mayWrite(path))
+            return path;
     }
-    // Every number is taken: the document's own name, written only if the run owns it.
+    // Every number is taken: the document's own name, written only if the run may.
     return absolute(folder + QLatin1Char('/') + tempPageName(number));
 }
 
-void TempPages::noteWritten(const QString& path)
+void TempPages::noteWritten(const QString& path, const QString& documentFile)
 {
     const QString full = absolute(path);
     const bool added = !own_.contains(full);
     own_.insert(full);
+    const bool renamed = documentFiles_.value(full) != documentFile;
+    if (documentFile.isEmpty())
+        documentFiles_.remove(full);
+    else
+        documentFiles_.insert(full, documentFile);
     const QString folder = QFileInfo(full).absolutePath();
-    if (!folders_.contains(folder)) {
-        folders_ << folder;
-        lockFolder(folder);
-        // Remembered at once, so that a crash still leaves the folder known to the next start.
-        QStringList remembered = rememberedFolders();
-        if (!remembered.contains(folder)) {
-            remembered << folder;
-            storeFolders(remembered);
-            if (persist)
-                persist();
-        }
-    }
-    if (added)
+    takeFolder(folder);
+    if (added || renamed)
         writePageList(folder);
+}
+
+void TempPages::takeFolder(const QString& folder)
+{
+    if (folders_.contains(folder))
+        return;
+    folders_ << folder;
+    lockFolder(folder);
+    // Remembered at once, so that a crash still leaves the folder known to the next start.
+    QStringList remembered = rememberedFolders();
+    if (!remembered.contains(folder)) {
+        remembered << folder;
+        storeFolders(remembered);
+        if (persist)
+            persist();
+    }
 }
 
 bool TempPages::owns(const QString& path) const
@@ -106,10 +156,25 @@ bool TempPages::owns(const QString& path) const
     return own_.contains(absolute(path));
 }
 
-void TempPages::adopt(const QStringList& paths)
+void TempPages::adopt(const std::vector<ListedPage>& pages)
 {
-    for (const QString& path : paths)
-        own_.insert(absolute(path));
+    QSet<QString> adopted;
+    QStringList touched;
+    for (const ListedPage& listed : pages) {
+        const QString full = absolute(listed.page);
+        own_.insert(full);
+        adopted.insert(full);
+        if (!listed.documentFile.isEmpty())
+            documentFiles_.insert(full, listed.documentFile);
+        const QString folder = QFileInfo(full).absolutePath();
+        if (!touched.contains(folder))
+            touched << folder;
+    }
+    for (const QString& folder : std::as_const(touched)) {
+        takeFolder(folder);
+        writePageList(folder);
+        pruneFinishedLists(folder, adopted);
+    }
 }
 
 void TempPages::release(const QString& path)
@@ -117,29 +182,58 @@ void TempPages::release(const QString& path)
     const QString full = absolute(path);
     if (!own_.remove(full))
         return;
+    documentFiles_.remove(full);
     const QString folder = QFileInfo(full).absolutePath();
     if (folders_.contains(folder))
         writePageList(folder);
 }
 
-QStringList TempPages::leftoverPages(const QString& alsoIn) const
+void TempPages::deletePage(const QString& path)
+{
+    const QString full = absolute(path);
+    if (!own_.contains(full))
+        return;
+    if (ownFileKind(full) == OwnFileKind::Own)
+        QFile::remove(full);
+    release(full);
+}
+
+std::vector<ListedPage> TempPages::leftoverPages(const QString& alsoIn) const
 {
     QStringList searched = rememberedFolders();
     const QString extra = QFileInfo(alsoIn).absoluteFilePath();
     if (!alsoIn.isEmpty() && !searched.contains(extra))
         searched.prepend(extra);
-    QStringList pages;
-    for (const QString& folder : searched) {
-        QDir dir(folder);
-        if (folder.isEmpty() || !dir.exists())
+    std::vector<ListedPage> pages;
+    for (const QString& folder : std::as_const(searched)) {
+        if (folder.isEmpty() || !QDir(folder).exists())
             continue;
-        const QSet<QString> running = pagesOfRunningInstances(folder);
-        const QStringList names = dir.entryList(QDir::Files, QDir::Name);
-        for (const QString& name : names) {
-            const QString path = dir.absoluteFilePath(name);
-            if (isOwnTempPageName(name) && !running.contains(path) && !QFileInfo(path).isSymLink())
-                pages << path;
+        const std::vector<ListedPage> found = leftoversIn(folder);
+        pages.insert(pages.end(), found.begin(), found.end());
+    }
+    return pages;
+}
+
+std::vector<ListedPage> TempPages::leftoversIn(const QString& folder) const
+{
+    QSet<QString> running;
+    QHash<QString, QString> documentFiles;
+    for (const RunList& run : runListsIn(folder, ownLists())) {
+        for (const ListedPage& listed : run.pages) {
+            if (run.running)
+                running.insert(listed.page);
+            else if (!listed.documentFile.isEmpty())
+                documentFiles.insert(listed.page, listed.documentFile);
         }
+    }
+    std::vector<ListedPage> pages;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = dir.absoluteFilePath(name);
+        if (isOwnTempPageName(name) && !running.contains(path) && !own_.contains(path)
+            && ownFileKind(path) == OwnFileKind::Own)
+            pages.push_back(ListedPage{path, documentFiles.value(path)});
     }
     return pages;
 }
@@ -149,13 +243,13 @@ void TempPages::deleteOwnPagesIn(const QString& folder, const QString& keep)
     const QString dir = QFileInfo(folder).absoluteFilePath();
     const QString kept = keep.isEmpty() ? QString() : absolute(keep);
     for (auto it = own_.begin(); it != own_.end();) {
-        const QFileInfo info(*it);
-        if (info.absolutePath() != dir || *it == kept) {
+        if (QFileInfo(*it).absolutePath() != dir || *it == kept) {
             ++it;
             continue;
         }
-        if (!info.isSymLink() && info.isFile())
+        if (ownFileKind(*it) == OwnFileKind::Own)
             QFile::remove(*it);
+        documentFiles_.remove(*it);
         it = own_.erase(it);
     }
     if (folders_.contains(dir))
@@ -165,43 +259,93 @@ void TempPages::deleteOwnPagesIn(const QString& folder, const QString& keep)
 void TempPages::deleteAllOwnPages()
 {
     for (const QString& path : std::as_const(own_)) {
-        const QFileInfo info(path);
-        if (!info.isSymLink() && info.isFile())
+        if (ownFileKind(path) == OwnFileKind::Own)
             QFile::remove(path);
     }
     own_.clear();
-    for (auto& [folder, lock] : locks_) {
-        QFile::remove(folder + QLatin1Char('/') + listNameFor(lockName()));
-        lock->unlock();
+    documentFiles_.clear();
+    for (auto& [folder, held] : locks_) {
+        if (ownFileKind(held.list) == OwnFileKind::Own)
+            QFile::remove(held.list);
+        held.lock->unlock();
     }
     locks_.clear();
     QStringList remembered = rememberedFolders();
-    for (const QString& folder : std::as_const(folders_))
-        remembered.removeAll(folder);
+    for (const QString& folder : std::as_const(folders_)) {
+        pruneFinishedLists(folder, {});
+        // Pages that a crashed run left there and this run did not take over, or that another
+        // instance still writes, are for a later start to find.
+        if (!holdsPages(folder))
+            remembered.removeAll(folder);
+    }
     storeFolders(remembered);
     folders_.clear();
 }
 
 void TempPages::lockFolder(const QString& folder)
 {
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + lockName());
-    lock->setStaleLockTime(0);
-    // A folder that cannot take the lock still gets its pages; another instance then sees them
-    // as leftovers, as it would after a crash.
-    if (lock->tryLock(0))
-        locks_[folder] = std::move(lock);
+    // A name that something else holds (a link, a file of another owner, a lock of a run that
+    // is still running, a list without its lock) is passed over for the next.
+    for (int k = 0; k < 100; ++k) {
+        const QString lockPath = folder + QLatin1Char('/') + lockName(k);
+        const QString listPath = listPathFor(lockPath);
+        if (ownFileKind(lockPath) == OwnFileKind::NotOwn || ownFileKind(listPath) != OwnFileKind::Missing)
+            continue;
+        // QLockFile makes the lock with an exclusive create, which never follows a link.
+        auto lock = std::make_unique<QLockFile>(lockPath);
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            locks_[folder] = FolderLock{std::move(lock), listPath};
+            return;
+        }
+        // A folder that cannot take the lock still gets its pages; another instance then sees
+        // them as leftovers, as it would after a crash.
+        if (lock->error() != QLockFile::LockFailedError)
+            return;
+    }
 }
 
 void TempPages::writePageList(const QString& folder) const
 {
-    if (!locks_.count(folder))
+    const auto held = locks_.find(folder);
+    if (held == locks_.end())
         return;
-    QString list;
+    QStringList pages;
     for (const QString& path : own_) {
         if (QFileInfo(path).absolutePath() == folder)
-            list += path + QStringLiteral("\r\n");
+            pages << path;
     }
-    writeProgramFile(folder + QLatin1Char('/') + listNameFor(lockName()), list);
+    pages.sort();
+    std::vector<ListedPage> listed;
+    for (const QString& path : std::as_const(pages))
+        listed.push_back(ListedPage{path, documentFiles_.value(path)});
+    writeOwnFile(held->second.list, formatPageList(listed));
+}
+
+void TempPages::pruneFinishedLists(const QString& folder, const QSet<QString>& adopted) const
+{
+    for (const RunList& run : runListsIn(folder, ownLists())) {
+        if (run.running)
+            continue;
+        std::vector<ListedPage> remaining;
+        std::copy_if(run.pages.begin(), run.pages.end(), std::back_inserter(remaining), [&](const ListedPage& listed) {
+            return !adopted.contains(listed.page) && ownFileKind(listed.page) == OwnFileKind::Own;
+        });
+        if (remaining == run.pages)
+            continue;
+        if (remaining.empty())
+            QFile::remove(run.path);
+        else
+            writeOwnFile(run.path, formatPageList(remaining));
+    }
+}
+
+QSet<QString> TempPages::ownLists() const
+{
+    QSet<QString> lists;
+    for (const auto& [folder, held] : locks_)
+        lists.insert(held.list);
+    return lists;
 }
 
 QStringList TempPages::rememberedFolders() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "workspace/PageList.h"
+
+#include <QHash>
 #include <QLockFile>
 #include <QSet>
 #include <QString>
@@ -7,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class Settings;
 
@@ -14,11 +18,15 @@ class Settings;
 // has written pages in, and the leftovers of earlier runs.
 //
 // A page is the run's own when the run wrote it or took it over as a leftover (restored or
-// declined). A name that stands for a symbolic link or for a file the run does not own is never
-// written: the next free number is taken instead. While the run lasts, each folder it writes
-// pages in holds a lock of the run's with the list of its pages, so that another running instance
-// neither offers those pages back nor deletes them. The folders are remembered in the settings,
-// so that the next start finds the pages a crash left behind.
+// declined). A name that stands for anything but a plain file of the user's (a symbolic link, a
+// folder, a file of another owner) is never read, offered or written, and neither is a plain file
+// the run does not own: the next free number is taken instead. While the run lasts, each folder
+// it writes pages in holds a lock of the run's with the list of its pages and the files of their
+// documents (PageList.h), so that another running instance neither offers those pages back nor
+// deletes them, and the next start after a crash names the documents. The lock and the list are
+// files of the run's own: a name that something else holds is passed over for another. The
+// folders are remembered in the settings, so that the next start finds the pages a crash left
+// behind; a folder is forgotten only once no page is left there.
 class TempPages {
 public:
     explicit TempPages(Settings& settings);
@@ -27,22 +35,30 @@ public:
     // A page name for a document in a folder: "$$$" + three digits + ".html", starting at the
     // document's own number, that the run may write and no other document of the run uses.
     QString choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers) const;
-    // Called after a page was written: it is the run's own from now on, and its folder is locked
-    // and remembered.
-    void noteWritten(const QString& path);
+    // Whether the run may write a page at path: a free name, or a plain file of the run's own.
+    bool mayWrite(const QString& path) const;
+    // Called after a page was written for a document whose file is documentFile (empty for a
+    // document without a file of its own): the page is the run's own from now on, its folder is
+    // locked and remembered, and the page list there names the file.
+    void noteWritten(const QString& path, const QString& documentFile = QString());
     bool owns(const QString& path) const;
-    // Leftover pages that the run takes over (restored or declined).
-    void adopt(const QStringList& paths);
+    // Leftover pages that the run takes over (restored or declined): they are listed in the run's
+    // own page list with the files they held, and the lists of the runs that left them give them up.
+    void adopt(const std::vector<ListedPage>& pages);
     // The user saved a document at path: whatever its name, it is no page of the run's any more.
     void release(const QString& path);
+    // A page of the run's whose document is gone is deleted now.
+    void deletePage(const QString& path);
 
-    // The leftover pages in the folders the last runs wrote pages in (and `alsoIn`), by folder
-    // and then by name; pages of instances that are still running are left out.
-    QStringList leftoverPages(const QString& alsoIn) const;
+    // The leftover pages in the folders the last runs wrote pages in (and `alsoIn`), by folder and
+    // then by name, with the files their documents held where a list names them. Pages of
+    // instances that are still running and the run's own pages are left out.
+    std::vector<ListedPage> leftoverPages(const QString& alsoIn) const;
 
     // The run's own pages in one folder, except `keep`, are deleted.
     void deleteOwnPagesIn(const QString& folder, const QString& keep = QString());
-    // At the end of a run: every own page is deleted, the locks go and the folders are forgotten.
+    // At the end of a run: every own page is deleted, the locks go, and the folders where no
+    // page is left are forgotten.
     void deleteAllOwnPages();
 
     // Folders where this run has written pages.
@@ -51,13 +67,26 @@ public:
     std::function<void()> persist;
 
 private:
+    // The folder's lock and page list are the run's, and the folder is remembered.
+    void takeFolder(const QString& folder);
     void lockFolder(const QString& folder);
     void writePageList(const QString& folder) const;
+    // Pages of finished runs' lists in folder that the run has taken over, or that are gone, are
+    // taken off those lists; a list left empty is deleted.
+    void pruneFinishedLists(const QString& folder, const QSet<QString>& adopted) const;
+    std::vector<ListedPage> leftoversIn(const QString& folder) const;
+    QSet<QString> ownLists() const;
     void storeFolders(const QStringList& folders) const;
     QStringList rememberedFolders() const;
 
+    struct FolderLock {
+        std::unique_ptr<QLockFile> lock;
+        QString list; // the page list beside the lock
+    };
+
     Settings& settings_;
-    QSet<QString> own_;          // absolute paths
-    QStringList folders_;        // folders of this run's pages, in order of first use
-    std::map<QString, std::unique_ptr<QLockFile>> locks_;
+    QSet<QString> own_;                  // absolute paths
+    QHash<QString, QString> documentFiles_; // own page -> the file of the document it holds
+    QStringList folders_;                // folders of this run's pages, in order of first use
+    std::map<QString, FolderLock> locks_;
 };

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QSaveFile>
 
 Workspace::Workspace(ProgramState& programState, Dialogs& dialogs, TabStrip& tabs)
     : state(programState)
@@ -200,7 +199,7 @@ QString Workspace::pagePathOf(int n)
 {
     Document& d = doc(n);
     const QString folder = QFileInfo(d.folder.isEmpty() ? state.programFolder : d.folder).absoluteFilePath();
-    if (!d.tempPage.isEmpty() && QFileInfo(d.tempPage).absolutePath() == folder)
+    if (!d.tempPage.isEmpty() && QFileInfo(d.tempPage).absolutePath() == folder && pages.mayWrite(d.tempPage))
         return d.tempPage;
     QSet<QString> usedByOthers;
     for (const auto& other : docs_) {
@@ -236,53 +235,61 @@ bool Workspace::writeWaitingPage(int n, const QString& path)
 
 QString Workspace::pageText(const Document& d)
 {
-    return d.header.isEmpty() ? d.sourceEditor->text() : fullText(d);
+    // The whole page: folded regions are shown and kept in it as they are in the saved file.
+    return expandRegions(d.header.isEmpty() && d.footer.isEmpty() ? d.sourceEditor->text() : fullText(d), d.regions);
 }
 
-namespace {
-
-// A temporary page is written only under a name the run owns or that is free.
-bool mayWritePage(const TempPages& pages, const QString& path)
+QString Workspace::documentFileOfPage(const QString& page) const
 {
-    const QFileInfo target(path);
-    return !isOwnTempPageName(target.fileName()) || !(target.isSymLink() || (target.exists() && !pages.owns(path)));
+    for (const auto& d : docs_) {
+        if (d->tempPage != page)
+            continue;
+        const QString name = fileNameOf(d->fileName);
+        if (textrules::trimBlanks(name).isEmpty() || isOwnTempPageName(name))
+            return QString();
+        return QFileInfo(d->folder + QLatin1Char('/') + name).absoluteFilePath();
+    }
+    return QString();
 }
 
-} // namespace
+bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, QString* error)
+{
+    if (!pages.mayWrite(path)) {
+        if (error)
+            *error = QStringLiteral("not the program's own page");
+        return false;
+    }
+    // A page of the program's own: a link put in its place is replaced, never written through.
+    const FileStatus written = writeOwnFileBytes(path, bytes);
+    if (!written.ok) {
+        if (error)
+            *error = written.error;
+        return false;
+    }
+    pages.noteWritten(path, documentFileOfPage(QFileInfo(path).absoluteFilePath()));
+    return true;
+}
 
 bool Workspace::writePageFromFile(const QString& path, const QString& file)
 {
-    if (!mayWritePage(pages, path))
+    QByteArray bytes;
+    if (!isOwnTempPageName(QFileInfo(path).fileName()) || !readFileBytes(file, bytes).ok)
         return false;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    bytes += "\r\n";
-    QSaveFile page(path);
-    if (!page.open(QIODevice::WriteOnly) || page.write(bytes) != bytes.size() || !page.commit())
-        return false;
-    if (isOwnTempPageName(QFileInfo(path).fileName()))
-        pages.noteWritten(path);
-    return true;
+    return writeOwnPage(path, bytes + "\r\n");
 }
 
 bool Workspace::writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error)
 {
     const QFileInfo target(path);
-    if (!mayWritePage(pages, path)) {
-        if (error)
-            *error = QStringLiteral("not the program's own page");
-        return false;
+    // A page of the user's own name (the frames wizard's, the lesson's) is written as a save is.
+    if (!isOwnTempPageName(target.fileName())) {
+        const TextWriteResult r = writeTextFile(path, text + CrLf, encoding, true);
+        if (!r.ok && error)
+            *error = r.error;
+        return r.ok;
     }
-    const TextWriteResult r = writeTextFile(path, text + CrLf, encoding, true);
-    if (!r.ok && error)
-        *error = r.error;
-    if (r.ok && isOwnTempPageName(target.fileName()))
-        pages.noteWritten(path);
-    return r.ok;
+    const EncodeResult encoded = encodeText(text + CrLf, encoding, true);
+    return encoded.ok && writeOwnPage(path, encoded.bytes, error);
 }
 
 void Workspace::prepareFirstDocument()
@@ -296,38 +303,61 @@ void Workspace::prepareFirstDocument()
     setCurrentIndex(0);
     d.sourceEditor->raise();
     d.sourceEditor->show();
+}
 
+void Workspace::offerLeftoverPages()
+{
     // Pages a run left behind, in the data folder and in every folder where the last runs
     // wrote pages (a crash leaves them there).
-    if (!state.commandLine.isEmpty())
+    const std::vector<ListedPage> leftovers = pages.leftoverPages(state.dataFolder);
+    if (leftovers.empty())
         return;
-    const QStringList leftovers = pages.leftoverPages(d.folder);
-    if (leftovers.isEmpty())
+    if (dlg.message(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgButtons::YesNo) != MsgResult::Yes) {
+        // Declined, they are this run's to replace and to delete at its end.
+        pages.adopt(leftovers);
         return;
-    // Restored or not, they are this run's to replace and to delete at its end.
-    pages.adopt(leftovers);
-    if (dlg.message(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgButtons::YesNo) != MsgResult::Yes)
-        return;
+    }
     restoreLeftoverPages(leftovers);
 }
 
-void Workspace::restoreLeftoverPages(const QStringList& leftovers)
+void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
 {
-    bool first = true;
-    for (const QString& path : leftovers) {
-        if (!first && !addDocument())
-            break;
-        first = false;
-        const TextReadResult r = readTextFile(path);
-        if (!r.ok) {
-            dlg.message(QStringLiteral("前のデータｰが読み込めませんでした。") + CrLf + path);
+    // The first page goes into the blank first document of a plain start; a window started
+    // with a file or a project keeps its documents, and the pages come behind them.
+    const int shown = currentIndex_;
+    const Document& before = current();
+    bool intoCurrent = textrules::trimBlanks(state.commandLine).isEmpty() && before.diskPath.isEmpty()
+        && isOwnTempPageName(fileNameOf(before.fileName)) && before.sourceEditor->text().isEmpty();
+    for (const ListedPage& leftover : leftovers) {
+        // Only a plain file of the user's is read, never through a link.
+        QByteArray bytes;
+        if (!readOwnFileBytes(leftover.page, bytes).ok) {
+            dlg.message(QStringLiteral("前のデータｰが読み込めませんでした。") + CrLf + leftover.page);
             break;
         }
+        if (!intoCurrent && !addDocument())
+            break;
+        intoCurrent = false;
+        const int n = currentIndex_;
         Document& d = current();
-        nameDocument(currentIndex_, QFileInfo(path).absolutePath(), d.fileName);
+        // The page is the document's from now on; pages not restored stay for a later start.
+        pages.adopt({leftover});
+        const QString pageFolder = QFileInfo(leftover.page).absolutePath();
+        // A document that held a file shows its name, but it was not read from that file.
+        if (leftover.documentFile.isEmpty())
+            nameDocument(n, pageFolder, d.fileName);
+        else
+            nameDocument(n, folderOf(leftover.documentFile), fileNameOf(leftover.documentFile));
+        if (QFileInfo(d.folder).absoluteFilePath() == pageFolder)
+            d.tempPage = leftover.page;
+        const TextReadResult r = decodeDocument(bytes);
         d.encoding = r.encoding;
         d.sourceEditor->setText(toCrLf(r.text));
-        Q_EMIT textLoaded(currentIndex_);
+        Q_EMIT textLoaded(n);
+    }
+    if (!textrules::trimBlanks(state.commandLine).isEmpty() && currentIndex_ != shown) {
+        setCurrentIndex(shown);
+        selectSourceTab(shown);
     }
 }
 
@@ -408,6 +438,9 @@ void Workspace::removeDocument(int n)
     std::unique_ptr<Document> gone = std::move(docs_[static_cast<size_t>(n)]);
     dirty_.remove(gone.get());
     waitingPages_.remove(gone.get());
+    // Its page goes with it: a later start has no closed document to offer back.
+    if (!gone->tempPage.isEmpty())
+        pages.deletePage(gone->tempPage);
     docs_.erase(docs_.begin() + n);
     // Its two tabs go; the captions of the later ones move along.
     tabs_.removeTab(previewTab(n));
@@ -431,6 +464,8 @@ void Workspace::removeAllButFirst()
         folderLeftInSlot[static_cast<size_t>(i)] = doc(i).folder;
         dirty_.remove(docs_.back().get());
         waitingPages_.remove(docs_.back().get());
+        if (!docs_.back()->tempPage.isEmpty())
+            pages.deletePage(docs_.back()->tempPage);
         docs_.pop_back();
         Q_EMIT documentRemoved(i);
     }
@@ -442,6 +477,15 @@ void Workspace::removeAllButFirst()
         tabs_.setCurrentIndex(sourceTab(0));
         Q_EMIT currentChanged(0);
     }
+}
+
+void Workspace::discardTempPage(int n)
+{
+    Document& d = doc(n);
+    dirty_.remove(&d);
+    waitingPages_.remove(&d);
+    if (!d.tempPage.isEmpty())
+        pages.deletePage(d.tempPage);
 }
 
 void Workspace::fileSavedByUser(const QString& path)

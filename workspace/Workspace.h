@@ -80,9 +80,12 @@ public:
                       TabCaption caption = TabCaption::FollowsName);
 
     // ---- adding and removing ----
-    // Names the first document, shows its editor and, unless a file was given on the command
-    // line, offers back the pages a run left behind.
+    // Names the first document and shows its editor.
     void prepareFirstDocument();
+    // Offers back the pages that a run left behind, however the program was started: restored,
+    // they go into the blank first document and new ones after it, behind the documents of a
+    // file or project named on the command line, which stays on show.
+    void offerLeftoverPages();
     // Adds a document at the end and makes it current. Its folder is `folder`, or, when that is
     // empty, the folder a closed document left in its slot or else the first document's, as
     // folderForNewPage gives it. False
@@ -109,10 +112,14 @@ public:
     void writeCurrentTempPage();
     // Writes document n's temporary page (not for a blank document or a stylesheet).
     void writeTempPage(int n);
+    // Document n's page holds nothing to keep any more (its text was cleared): it is deleted.
+    void discardTempPage(int n);
     // The temporary page of document n: chosen when first needed in the document's folder. A page
     // still waiting to be made from the document's file is written first.
     QString tempPagePath(int n);
-    // Writes a page of the program's own: the text followed by CR LF, in the given encoding.
+    // Writes a page: the text followed by CR LF, in the given encoding. A temporary page is a
+    // file of the program's own, written only under a name the run may write; any other name is
+    // written as a save writes it.
     bool writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error = nullptr);
     // A page whose text is exactly a file's: the file's bytes and a final CR LF. False when it
     // could not be written that way (the caller then writes it from the text).
@@ -164,12 +171,18 @@ private:
     RichEdit* createEditor();
     // The status bar and whoever shows document n's path follow its name.
     void announceName(int n);
-    void restoreLeftoverPages(const QStringList& pages);
+    void restoreLeftoverPages(const std::vector<ListedPage>& leftovers);
     void markChanged(int index);
     void writePageOnFocusLoss(int index);
     void writeDirtyPages();
-    // What a document's page holds: its text, with the hidden header and footer.
+    // What a document's page holds: its whole text, with the hidden header and footer and the
+    // folded regions.
     static QString pageText(const Document& d);
+    // The file of the document whose page is at page (absolute), or empty when that document has
+    // no file of its own.
+    QString documentFileOfPage(const QString& page) const;
+    // Writes a temporary page's bytes, when the run may write that name.
+    bool writeOwnPage(const QString& path, const QByteArray& bytes, QString* error = nullptr);
     // The page name of document n, chosen in its folder when first needed.
     QString pagePathOf(int n);
     // Writes document n's page if it is still waiting to be made from its file: from the file

@@ -142,8 +142,7 @@ TEST_F(RegionsTest, TheTemporaryPageAndTheSavedTextAreWhole)
     w().regions.foldSelection();
     ASSERT_EQ(ed()->text(), QStringLiteral("<!--Reg001-->\r\n<P>two</P>\r\n"));
     w().ws.writeCurrentTempPage();
-    // The page has the header and footer back; the region stays folded there.
-    EXPECT_EQ(QString::fromLatin1(readFile(path(QStringLiteral("$$$000.html")))),
-              QStringLiteral("<HTML><BODY>\r\n<!--Reg001-->\r\n<P>two</P>\r\n</BODY></HTML>\r\n"));
+    // The page is the whole page, the header, the footer and the folded region all back.
+    EXPECT_EQ(QString::fromLatin1(readFile(path(QStringLiteral("$$$000.html")))), page + QStringLiteral("\r\n"));
     EXPECT_EQ(w().regions.expandedText(0), page);
 }

@@ -567,10 +567,13 @@ TEST_F(LessonRun, TheLessonWritesOnlyIntoItsOwnFolderAndTheStatusBarFollowsItsDo
         w().ws.selectPreviewTab(n);
         w().ws.selectSourceTab(n);
     }
+    // The user's files; the run's own pages, lock and page list are counted apart.
     const auto contents = [&] {
         QStringList files;
-        for (const QString& name : QDir(site).entryList(QDir::Files | QDir::Hidden))
-            files << name + u(": ") + QString::fromUtf8(readFile(site + u("/") + name));
+        for (const QString& name : QDir(site).entryList(QDir::Files | QDir::Hidden)) {
+            if (!name.startsWith(u("$$$")) && !name.startsWith(u(".pelmor-")))
+                files << name + u(": ") + QString::fromUtf8(readFile(site + u("/") + name));
+        }
         return files;
     };
     const QStringList before = contents();
@@ -585,6 +588,8 @@ TEST_F(LessonRun, TheLessonWritesOnlyIntoItsOwnFolderAndTheStatusBarFollowsItsDo
         ASSERT_EQ(w().ws.statusText(), w().ws.documentPath(w().ws.currentIndex()));
     }
     EXPECT_EQ(contents(), before);
+    // The pages of the user's documents went with them when the lesson cleared the window.
+    EXPECT_EQ(QDir(site).entryList({u("$$$*")}, QDir::Files), QStringList());
     ASSERT_GE(w().ws.documentCount(), 2);
     for (int n = 0; n < w().ws.documentCount(); ++n) {
         EXPECT_EQ(w().ws.doc(n).folder, lessonFolder()) << n;

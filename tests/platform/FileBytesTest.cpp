@@ -297,6 +297,71 @@ TEST(FileWriteBelow, ReplacesLinksAndFollowsNone)
     EXPECT_EQ(entries(root + "/help/pages"), QStringList{"index.html"});
 }
 
+// One file of the program's own: a link in its place gives way, another user's file stays theirs
+// and is not read either.
+TEST(FileOwn, ALinkGivesWayAndAFileOfAnotherOwnerIsLeftAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notes = dir.filePath("notes.txt");
+    writeBytes(notes, "the user's");
+    const QString link = dir.filePath("Pelmor.ini");
+    ASSERT_TRUE(QFile::link(notes, link));
+    const QString plain = dir.filePath("pelmor.ten");
+    writeBytes(plain, "old");
+
+    EXPECT_EQ(ownFileKind(link), OwnFileKind::NotOwn);
+    EXPECT_EQ(ownFileKind(plain), OwnFileKind::Own);
+    EXPECT_EQ(ownFileKind(dir.filePath("none")), OwnFileKind::Missing);
+    EXPECT_EQ(ownFileKind(dir.path()), OwnFileKind::NotOwn);
+    QByteArray bytes;
+    EXPECT_EQ(readOwnFileBytes(link, bytes).problem, FileProblem::SymbolicLink);
+    EXPECT_TRUE(bytes.isEmpty());
+    ASSERT_TRUE(readOwnFileBytes(plain, bytes).ok);
+    EXPECT_EQ(bytes, "old");
+
+    ASSERT_TRUE(writeOwnFile(link, "Font,x\r\n").ok);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(link), "Font,x\r\n");
+    EXPECT_EQ(readBytes(notes), "the user's");
+    ASSERT_TRUE(writeOwnFileBytes(plain, "new").ok);
+    EXPECT_EQ(readBytes(plain), "new");
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another owner needs the superuser to make";
+    const QString theirs = dir.filePath("$$$001.html");
+    writeBytes(theirs, "theirs");
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    EXPECT_EQ(ownFileKind(theirs), OwnFileKind::NotOwn);
+    EXPECT_EQ(readOwnFileBytes(theirs, bytes).problem, FileProblem::OtherOwner);
+    const FileStatus written = writeOwnFileBytes(theirs, "mine");
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.problem, FileProblem::OtherOwner);
+    EXPECT_EQ(readBytes(theirs), "theirs");
+    EXPECT_EQ(QFileInfo(theirs).ownerId(), 65534u);
+    QStringList left = entries(dir.path());
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"$$$001.html", "Pelmor.ini", "notes.txt", "pelmor.ten"})) << "no copy left beside it";
+}
+
+TEST(FileSetAside, TakesTheFirstFreeNameAndKeepsTheEarlierOnes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath("Pelmor.ini");
+    writeBytes(ini, "damaged");
+    writeBytes(ini + ".bak", "first");
+    writeBytes(ini + ".bak2", "second");
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere"), ini + ".bak3"));
+    EXPECT_EQ(setAside(ini), ini + ".bak4");
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_EQ(readBytes(ini + ".bak"), "first");
+    EXPECT_EQ(readBytes(ini + ".bak2"), "second");
+    EXPECT_TRUE(QFileInfo(ini + ".bak3").isSymLink());
+    EXPECT_EQ(readBytes(ini + ".bak4"), "damaged");
+    EXPECT_EQ(setAside(ini), QString()) << "nothing left to set aside";
+}
+
 TEST(FileWrite, PermissionsCountForTheSuperuserToo)
 {
     QTemporaryDir dir;

@@ -50,8 +50,9 @@ protected:
         return QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     }
 
-    // Starts the program on its own display and clicks into the first document's editor.
-    void startProgram()
+    // Starts the program on its own display, with the arguments given, and clicks into the first
+    // document's editor.
+    void startProgram(const QStringList& arguments = {})
     {
         const QString screen = startDisplay();
         ASSERT_FALSE(screen.isEmpty()) << "the virtual display did not start";
@@ -63,7 +64,7 @@ protected:
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(programFolder);
-        program.start(exe, {});
+        program.start(exe, arguments);
         ASSERT_TRUE(program.waitForStarted(30000));
         // xdotool gives up when a window it looks at goes away meanwhile, as windows do while a
         // program starts: asked again until the window is there.
@@ -167,4 +168,35 @@ TEST_F(CrashRecoveryTest, AKillWhileTheUserKeepsTypingLosesOnlyTheLastMoments)
     EXPECT_TRUE(typed.startsWith(text)) << text.toStdString();
     EXPECT_GE(text.size(), due) << "on disk: \"" << text.toStdString() << "\", typed: \"" << typed.toStdString()
                                 << "\", killed " << killedAt << " ms after the typing began";
+}
+
+TEST_F(CrashRecoveryTest, AStartWithAFileOffersWhatAKilledRunLeftAndNamesItsDocument)
+{
+    const QString file = data + QStringLiteral("/a.html");
+    writeFile(file, "<P>a</P>\r\n");
+    ASSERT_NO_FATAL_FAILURE(startProgram({file}));
+    tool({QStringLiteral("key"), QStringLiteral("ctrl+Home")});
+    type(QStringLiteral("typed "));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(0)).startsWith("typed "); }, 60000));
+    // The run's list of its pages names the file as well, right after the page is written.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QStringList lists = QDir(data).entryList({QStringLiteral(".pelmor-*.pages")}, QDir::Files | QDir::Hidden);
+        return lists.size() == 1 && readFile(data + QLatin1Char('/') + lists[0]).contains("a.html");
+    }, 60000));
+    ASSERT_NO_FATAL_FAILURE(kill());
+
+    // Started with the same file again: the file opens, and the copy comes behind it under the
+    // file's name, though not as read from the file.
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
+    MainWindow& again = start(file);
+    ASSERT_EQ(again.ws.documentCount(), 2);
+    EXPECT_EQ(again.ws.currentIndex(), 0);
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("<P>a</P>\r\n"));
+    EXPECT_FALSE(again.ws.doc(0).modified);
+    EXPECT_EQ(again.ws.sourceEditor(1)->text(), QStringLiteral("typed <P>a</P>\r\n\r\n"));
+    EXPECT_EQ(again.ws.sourceCaption(1), QStringLiteral("a.html"));
+    EXPECT_EQ(again.ws.documentPath(1), file);
+    EXPECT_TRUE(again.ws.doc(1).modified);
+    EXPECT_EQ(again.ws.documentHoldingFile(file), 0);
+    EXPECT_EQ(readFile(file), QByteArray("<P>a</P>\r\n"));
 }

@@ -218,6 +218,17 @@ TEST_F(StartupTest, ADamagedSettingsFileIsKeptAsideAndItsGoodLinesAreUsed)
     EXPECT_TRUE(readFile(path(QStringLiteral("Pelmor.ini.bak"))).contains("garbage"));
 }
 
+TEST_F(StartupTest, ACopyOfTheSettingsSetAsideEarlierIsKept)
+{
+    const QByteArray damaged("MainLeft,900\r\n\x01 garbage\r\n");
+    writeFile(path(QStringLiteral("Pelmor.ini.bak")), "the user's earlier copy");
+    writeFile(path(QStringLiteral("Pelmor.ini")), damaged);
+    dialogs.expectMsg(QStringLiteral("元のファイルは Pelmor.ini.bak2 として残しました。"));
+    start();
+    EXPECT_EQ(readFile(path(QStringLiteral("Pelmor.ini.bak"))), QByteArray("the user's earlier copy"));
+    EXPECT_EQ(readFile(path(QStringLiteral("Pelmor.ini.bak2"))), damaged);
+}
+
 TEST_F(StartupTest, QuittingAsksForTheUnsavedWindowAndEveryModifiedDocument)
 {
     MainWindow& win = start();
@@ -289,9 +300,11 @@ TEST_F(StartupTest, LeftoverPagesCanBeRestoredOneDocumentEach)
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("$$$003.html"))));
     stop();
 
-    // A command line, even of blanks only, means no question.
+    // A command line, even of blanks only, asks as well; the pages come into the blank document.
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     start(QStringLiteral("   "));
-    EXPECT_EQ(w().ws.documentCount(), 1);
+    EXPECT_EQ(w().ws.documentCount(), 2);
+    EXPECT_EQ(w().ws.sourceEditor(0)->text(), QStringLiteral("<p>zero</p>\r\n"));
 }
 
 TEST_F(StartupTest, AddingDocumentsGrowsTheTabStrip)

@@ -45,7 +45,9 @@ TEST_F(WaitingPageTest, TheFilesBytesMakeThePageWhenItIsFirstNeeded)
     EXPECT_TRUE(win.ws.pages.owns(page()));
     EXPECT_FALSE(win.state.settings.get(setting::PageFolders).isEmpty());
 
-    // Asking for the page's name is enough, too.
+    // Asking for the page's name is enough, too. (The run ended without its end: its page is
+    // offered back, and declined.)
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
     MainWindow& again = start(file);
     const QString asked = again.ws.tempPagePath(0);
     EXPECT_EQ(readFile(asked), Bytes + "\r\n");
@@ -60,6 +62,7 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     EXPECT_EQ(readFile(win.ws.tempPagePath(0)), QByteArray("<H1>new</H1><P>\x93\xfa\x96\x7b\x8c\xea</P>\r\n<P>two</P>\r\n"));
 
     // The file changes on the disk after it was read: the page shows what the editor holds.
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
     MainWindow& again = start(file);
     ASSERT_EQ(again.ws.currentEditor()->text(), QStringLiteral("<P>日本語</P>\r\n<P>two</P>"));
     writeFile(file, "<P>changed elsewhere</P>");
@@ -68,6 +71,7 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     writeFile(file, Bytes);
 
     // A document saved under another name is no longer that file.
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
     MainWindow& third = start(file);
     third.ws.doc(0).fileName = QStringLiteral("other.html");
     writeFile(file, "<P>changed elsewhere</P>");

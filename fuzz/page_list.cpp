@@ -1,0 +1,25 @@
+// A run's list of its temporary pages: every page read is one non-empty line that is no file
+// line; the list written from what was read reads back as the same pages and files, and writing
+// it again gives the same text.
+#include "FuzzCheck.h"
+
+#include "platform/TextFile.h"
+#include "workspace/PageList.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::vector<ListedPage> read = parsePageList(decodeProgramFile(bytes).text);
+    for (const ListedPage& listed : read) {
+        FUZZ_CHECK(!listed.page.isEmpty(), "a page is not empty");
+        FUZZ_CHECK(!listed.page.startsWith(u'\t'), "a page is no file line");
+        FUZZ_CHECK(!listed.page.contains(QStringLiteral("\r\n")), "a page is one line");
+    }
+    const QString written = formatPageList(read);
+    const std::vector<ListedPage> back = parsePageList(written);
+    FUZZ_CHECK(back == read, "the pages written read back the same");
+    FUZZ_CHECK(formatPageList(back) == written, "writing again gives the same text");
+    return 0;
+}
