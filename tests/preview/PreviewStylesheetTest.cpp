@@ -27,6 +27,14 @@ protected:
         QDir().mkpath(elsewhere);
     }
 
+    // Ends a case's run as a quit does, its temporary pages deleted, so that the next start has
+    // nothing to offer back.
+    void endRun()
+    {
+        app->window->ws.pages.deleteAllOwnPages();
+        stop();
+    }
+
     // Starts the program with a project of the given files, in that order.
     MainWindow& startWithProject(const QStringList& files)
     {
@@ -153,7 +161,7 @@ TEST_F(PreviewStylesheetTest, TheSheetsTextReachesThePageWhateverItsEncoding)
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(styleOf(b, QStringLiteral("P"), QStringLiteral("content"), QStringLiteral("::before")), c.content);
         EXPECT_EQ(readFile(sheet), c.onDisk);
-        stop();
+        endRun();
     }
 }
 
@@ -195,7 +203,7 @@ TEST_F(PreviewStylesheetTest, APageBesideTheFirstDocumentSeesTheSheetWhereNoFile
         else
             EXPECT_FALSE(QFile::exists(beside));
         EXPECT_FALSE(QFile::exists(elsewhere + QStringLiteral("/style.css")));
-        stop();
+        endRun();
     }
 }
 
