@@ -72,7 +72,7 @@ MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* pa
     , projects(ws, files)
     , fileMenu(ws, files, projects, autoCreate, colour, commands)
     , templates(ws, undo, fonts, panels, controls, dispatcher)
-    , renaming(ws, panels, controls, dispatcher)
+    , renaming(ws, files, panels, controls, dispatcher)
     , chosenListEntries(controls)
     , lesson(LessonContext{ws, files, controls, commands, dispatcher, wizards.generators, colour, panels, stylesheet,
                            colourPicker, this})
