@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* pa
     , help(state.settings)
     , helpPane(ws, panels, dispatcher, help.helpInBrowserWindow)
     , colourPicker(ws, colourLookup, helpPane, controls, this)
-    , wizards(ws, undo, insert, colour, panels, controls, dispatcher, colourPicker, search)
+    , wizards(ws, files, undo, insert, colour, panels, controls, dispatcher, colourPicker, search)
     , preview(ws)
     , live(ws, panels, preview, undo, colour)
     , favourites(ws, panels, dispatcher, live, preview)
