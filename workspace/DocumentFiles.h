@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/TextFile.h"
-
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -10,6 +8,7 @@
 #include <vector>
 
 class Workspace;
+struct TextWriteResult;
 
 // Everything that brings a document from disk or writes it back, closes it or clears the
 // window: reading, saving, save as, save all, closing, initialising all, and the recent-files
