@@ -52,10 +52,11 @@ QString failureDetail(const std::exception& e)
 
 } // namespace
 
-AutoCreateRunner::AutoCreateRunner(Workspace& workspace, DocumentFiles& files, ControlRegistry& controlRegistry,
+AutoCreateRunner::AutoCreateRunner(Workspace& workspace, DocumentFiles& documentFiles, ControlRegistry& controlRegistry,
                                    UndoRing& undoRing, Colouring& colouring, AutoCreateMenu& autoMenu,
                                    AutoSettingsPanel& settingsPanel)
     : ws(workspace)
+    , files(documentFiles)
     , controls(controlRegistry)
     , undo(undoRing)
     , colour(colouring)
@@ -63,7 +64,7 @@ AutoCreateRunner::AutoCreateRunner(Workspace& workspace, DocumentFiles& files, C
     , panel(settingsPanel)
 {
     // After the whole open has finished, so that it records the text file and not the page.
-    connect(&files, &DocumentFiles::fileOpened, this, [this](int n) { textFileOpened(n); }, Qt::QueuedConnection);
+    connect(&documentFiles, &DocumentFiles::fileOpened, this, [this](int n) { textFileOpened(n); }, Qt::QueuedConnection);
 }
 
 void AutoCreateRunner::textFileOpened(int n)
@@ -109,30 +110,44 @@ void AutoCreateRunner::run()
         for (const QString& message : std::as_const(effects->messages))
             ws.dlg.message(message);
 
+        // The run names the frames' pages itself: it asks once about the files they would replace.
+        // いいえ keeps the files; the pages are made all the same and wait in their tabs.
+        bool writeFiles = false;
+        if (outcome.frames) {
+            const QString base = folder + QLatin1Char('/');
+            QStringList paths = {base + outcome.names.body, base + outcome.names.navigation};
+            if (!outcome.frames->frameset.isEmpty())
+                paths << base + outcome.names.frameset;
+            writeFiles = files.mayReplaceFiles(paths, autotext::pagesStayInTabs());
+        }
+
         changed = true;
         d.regions.fill(QString());
         if (!outcome.frames) {
             putPage(n, outcome.names.page, folder, outcome.page);
         } else {
             const autocreate::FrameOutput& pages = *outcome.frames;
-            const QString base = folder + QLatin1Char('/');
             // A hidden header and footer belong round the converted text, which is the body
             // page now; the navigation page is a whole page of its own.
-            const QString bodyFile = d.header + pages.body + d.footer;
+            int body = -1;
             if (ws.addDocument()) {
-                Document& body = ws.current();
-                body.header = d.header;
-                body.footer = d.footer;
-                putPage(ws.currentIndex(), outcome.names.body, folder, pages.body);
+                body = ws.currentIndex();
+                Document& bodyDocument = ws.current();
+                bodyDocument.header = d.header;
+                bodyDocument.footer = d.footer;
+                putPage(body, outcome.names.body, folder, pages.body);
             }
             d.header.clear();
             d.footer.clear();
             putPage(n, outcome.names.navigation, folder, pages.navigation);
-            writePageFile(base + outcome.names.body, bodyFile);
-            writePageFile(base + outcome.names.navigation, pages.navigation);
+            if (writeFiles && body >= 0)
+                writePageFile(body);
+            if (writeFiles)
+                writePageFile(n);
             if (!pages.frameset.isEmpty() && ws.addDocument()) {
                 putPage(ws.currentIndex(), outcome.names.frameset, folder, pages.frameset);
-                writePageFile(base + outcome.names.frameset, pages.frameset);
+                if (writeFiles)
+                    writePageFile(ws.currentIndex());
             }
         }
         writePanelFields(outcome, settings, *effects);
@@ -166,11 +181,13 @@ void AutoCreateRunner::putPage(int n, const QString& name, const QString& folder
     ws.writeTempPage(n);
 }
 
-void AutoCreateRunner::writePageFile(const QString& path, const QString& text)
+void AutoCreateRunner::writePageFile(int n)
 {
-    const TextWriteResult r = writeTextFile(path, text + CrLf, TextEncoding::Cp932, true);
-    if (!r.ok)
-        ws.dlg.message(autotext::pageNotWritten(path, writeProblemDetail(r.problem)));
+    const QString path = filePathOf(ws.doc(n));
+    TextWriteResult failure;
+    if (files.writeDocumentFile(n, path, DocumentFiles::Replacing::AskedAlready, &failure)
+        == DocumentFiles::WriteOutcome::Failed)
+        ws.dlg.message(autotext::pageNotWritten(path, writeProblemDetail(failure.problem)));
 }
 
 void AutoCreateRunner::writePanelFields(const autocreate::AutoCreateOutcome& outcome,

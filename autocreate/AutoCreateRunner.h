@@ -17,8 +17,9 @@ class UndoRing;
 class Workspace;
 
 // Automatic creation on the window: the run on the single open document, with frames the two
-// further pages in new documents and on disk; the automatic run when a text file is opened; the
-// bare skeleton of the Edit menu; the in-page links of the body page.
+// further pages in new documents and on disk (after one question when they would replace files,
+// written as their documents' saves); the automatic run when a text file is opened; the bare
+// skeleton of the Edit menu; the in-page links of the body page.
 //
 // A run works out every page from the document's text first and changes the documents only
 // when that has succeeded, so a failure leaves everything as it was.
@@ -47,12 +48,14 @@ private:
     // The document takes a page the run made: its text in one change, its name and encoding, and
     // its colours and temporary page.
     void putPage(int n, const QString& name, const QString& folder, const QString& text);
-    void writePageFile(const QString& path, const QString& text);
+    // Writes document n's page into its file, which the run asked about already.
+    void writePageFile(int n);
     void writePanelFields(const autocreate::AutoCreateOutcome& outcome,
                           const autocreate::AutoCreateSettings& settings,
                           const autocreate::GeneratorEffects& effects);
 
     Workspace& ws;
+    DocumentFiles& files;
     ControlRegistry& controls;
     UndoRing& undo;
     Colouring& colour;

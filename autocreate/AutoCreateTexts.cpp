@@ -21,6 +21,11 @@ QString saveBeforeFrames()
         + QStringLiteral("先にファイルに名前を付けて保存して下さい。") + FaceSweat;
 }
 
+QString pagesStayInTabs()
+{
+    return QStringLiteral("「いいえ」のときは、ファイルはそのままにして、作ったページをタブに残します。");
+}
+
 QString pageNotWritten(const QString& path, const QString& detail)
 {
     QString text = QStringLiteral("自動作成したページが書き込めませんでした。ページはタブに残っています。");

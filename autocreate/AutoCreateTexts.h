@@ -14,6 +14,9 @@ QString tooManyDocuments();
 // The frames pages are named after the text file, which a document that was never saved lacks.
 QString saveBeforeFrames();
 
+// After the question whether the run's pages replace files of their names: what いいえ does.
+QString pagesStayInTabs();
+
 // A page of the run that could not be written; `detail` says why (may be empty).
 QString pageNotWritten(const QString& path, const QString& detail);
 

@@ -239,15 +239,8 @@ bool LessonCommands::takeOverDocuments()
     if (!unsaved.empty()) {
         if (ctx.ws.dlg.message(QStringLiteral("全て初期化していいですか？"), MsgButtons::YesNo) != MsgResult::Yes)
             return false;
-        // Each document is shown while it is asked about; a cancel leaves the tab that was shown.
-        const int shown = ctx.ws.tabStrip().currentIndex();
-        for (int n : unsaved) {
-            ctx.ws.selectSourceTab(n);
-            if (!ctx.files.askSaveFirst(n)) {
-                ctx.ws.tabStrip().setCurrentIndex(shown);
-                return false;
-            }
-        }
+        if (!ctx.files.askSaveEach(unsaved))
+            return false;
     }
     own_.clear();
     for (int i = 0; i < ctx.ws.documentCount(); ++i)

@@ -81,7 +81,13 @@ QString qtFilterFromOld(const QString& oldFilter)
     return filters.join(QStringLiteral(";;"));
 }
 
-MsgResult QtDialogs::message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon)
+bool askToReplace(Dialogs& dialogs, const QString& prompt)
+{
+    return dialogs.message(prompt, MsgButtons::YesNo, QString(), MsgIcon::None, MsgDefault::No) == MsgResult::Yes;
+}
+
+MsgResult QtDialogs::message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon,
+                             MsgDefault defaultButton)
 {
     const UsualCursorWhileAsking usualCursor;
     QMessageBox box(parent_);
@@ -115,6 +121,7 @@ MsgResult QtDialogs::message(const QString& prompt, MsgButtons buttons, const QS
         box.setEscapeButton(cancel);
         break;
     }
+    box.setDefaultButton(defaultButton == MsgDefault::No && no ? no : (yes ? yes : ok));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (buttons == MsgButtons::OK)

@@ -14,6 +14,9 @@ class QWidget;
 enum class MsgButtons { OK, YesNo, YesNoCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgResult { OK, Yes, No, Cancel };
+// The button that Enter presses: the first one (OK or はい), or いいえ where a hasty Enter must
+// keep what is there.
+enum class MsgDefault { First, No };
 
 struct FileDialogRequest {
     QString title;
@@ -49,7 +52,8 @@ public:
     virtual ~Dialogs() = default;
 
     virtual MsgResult message(const QString& prompt, MsgButtons buttons = MsgButtons::OK,
-                             const QString& title = QString(), MsgIcon icon = MsgIcon::None) = 0;
+                             const QString& title = QString(), MsgIcon icon = MsgIcon::None,
+                             MsgDefault defaultButton = MsgDefault::First) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> inputText(const QString& prompt, const QString& title = QString(),
                                             const QString& defaultText = QString()) = 0;
@@ -68,7 +72,8 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
-    MsgResult message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) override;
+    MsgResult message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon,
+                     MsgDefault defaultButton) override;
     std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> getOpenFileName(const FileDialogRequest& request) override;
     std::optional<QString> getSaveFileName(const FileDialogRequest& request) override;
@@ -79,6 +84,10 @@ public:
 private:
     QWidget* parent_;
 };
+
+// The question before a file of the user's is replaced: はい and いいえ, with いいえ pressed by Enter
+// and Esc. True for はい.
+bool askToReplace(Dialogs& dialogs, const QString& prompt);
 
 // "HTML(*.html;*.htm)|*.html;*.htm|(*.*)|*.*" -> the name filters of a Qt file dialog,
 // "HTML(*.html *.htm);;(*)": each entry's patterns separated by blanks and shown once, "*.*" as

@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* pa
     , help(state.settings)
     , helpPane(ws, panels, dispatcher, help.helpInBrowserWindow)
     , colourPicker(ws, colourLookup, helpPane, controls, this)
-    , wizards(ws, undo, insert, colour, panels, controls, dispatcher, colourPicker, search)
+    , wizards(ws, files, undo, insert, colour, panels, controls, dispatcher, colourPicker, search)
     , preview(ws)
     , live(ws, panels, preview, undo, colour)
     , favourites(ws, panels, dispatcher, live, preview)
@@ -72,7 +72,7 @@ MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* pa
     , projects(ws, files)
     , fileMenu(ws, files, projects, autoCreate, colour, commands)
     , templates(ws, undo, fonts, panels, controls, dispatcher)
-    , renaming(ws, panels, controls, dispatcher)
+    , renaming(ws, files, panels, controls, dispatcher)
     , chosenListEntries(controls)
     , lesson(LessonContext{ws, files, controls, commands, dispatcher, wizards.generators, colour, panels, stylesheet,
                            colourPicker, this})

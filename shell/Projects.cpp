@@ -53,37 +53,81 @@ void Projects::saveProject()
         return;
     if (textrules::asciiLower(name.right(4)) == QStringLiteral(".tur"))
         name.chop(4);
+    const QString projectPath = name + QStringLiteral(".tur");
 
+    // The documents that have no name of their own yet are named after the project, beside it.
+    const std::vector<NewName> renamed = newNames(name);
     QStringList entries;
     for (int i = 0; i < ws.documentCount(); ++i) {
-        Document& d = ws.doc(i);
-        d.fileName = textrules::trimBlanks(d.fileName);
-        if (d.fileName.startsWith(QStringLiteral("$$$"))) {
-            const bool css = textrules::asciiLower(d.fileName.right(3)) == QStringLiteral("css");
-            d.folder = folderOf(name);
-            d.fileName = fileNameOf(name) + threeDigits(i) + (css ? QStringLiteral(".css") : QStringLiteral(".html"));
-            // A newly named document has no file yet: save it with the others.
-            d.modified = true;
-        }
-        d.fileName = fileNameOf(d.fileName);
-        entries << d.folder + QLatin1Char('/') + d.fileName;
+        const auto own = std::find_if(renamed.cbegin(), renamed.cend(), [i](const NewName& r) { return r.document == i; });
+        entries << (own != renamed.cend() ? own->path
+                                          : ws.doc(i).folder + QLatin1Char('/') + fileNameOf(textrules::trimBlanks(ws.doc(i).fileName)));
     }
     entries << unopenedEntries;
-    const QString projectPath = name + QStringLiteral(".tur");
+
+    // Before anything changes: a name that another document holds is refused, and the files that
+    // the names picked here would replace are asked about once. The project file that this window
+    // keeps is its own.
+    QStringList replaced;
+    const bool ownProject = !projectFile.isEmpty()
+        && (QDir::cleanPath(projectFile) == QDir::cleanPath(projectPath) || isSameFile(projectFile, projectPath));
+    if (files.heldByAnotherDocument(-1, projectPath))
+        return;
+    if (!ownProject)
+        replaced << projectPath;
+    for (const NewName& r : renamed) {
+        if (files.heldByAnotherDocument(r.document, r.path))
+            return;
+        replaced << r.path;
+    }
+    if (!files.mayReplaceFiles(replaced, QStringLiteral("「いいえ」のときは、プロジェクトを保存しません。")))
+        return;
+
     const TextWriteResult written = writeProgramFile(projectPath, projectFileText(entries));
     if (!written.ok) {
         ws.dlg.message(QStringLiteral("プロジェクトファイルが保存できませんでした。フォルダーが書き込めるかを確かめてください。") + CrLf
                      + projectPath);
         return;
     }
+    for (int i = 0; i < ws.documentCount(); ++i) {
+        Document& d = ws.doc(i);
+        d.fileName = fileNameOf(textrules::trimBlanks(d.fileName));
+    }
+    for (const NewName& r : renamed) {
+        Document& d = ws.doc(r.document);
+        d.folder = folderOf(r.path);
+        d.fileName = fileNameOf(r.path);
+    }
     for (int i = 0; i < ws.documentCount(); ++i)
         ws.showDocumentName(i);
+    // The newly named documents are written first, replacing what the question allowed; then
+    // every other document with changes.
     files.skipRecentFiles = true;
-    files.saveAll();
+    bool saving = true;
+    for (const NewName& r : renamed) {
+        if (saving)
+            saving = files.saveDocument(r.document, DocumentFiles::Replacing::AskedAlready) != DocumentFiles::WriteOutcome::Failed;
+    }
+    if (saving)
+        files.saveAll();
     files.skipRecentFiles = false;
     projectFile = projectPath;
     ws.state.settings.set(setting::ProjectName, projectPath);
     files.addRecentFile(projectPath);
+}
+
+std::vector<Projects::NewName> Projects::newNames(const QString& projectName) const
+{
+    std::vector<NewName> names;
+    for (int i = 0; i < ws.documentCount(); ++i) {
+        const QString fileName = textrules::trimBlanks(ws.doc(i).fileName);
+        if (!fileName.startsWith(QStringLiteral("$$$")))
+            continue;
+        const bool css = textrules::asciiLower(fileName.right(3)) == QStringLiteral("css");
+        names.push_back({i, folderOf(projectName) + QLatin1Char('/') + fileNameOf(projectName) + threeDigits(i)
+                                + (css ? QStringLiteral(".css") : QStringLiteral(".html"))});
+    }
+    return names;
 }
 
 Projects::Plan Projects::planProject(const QStringList& entries) const

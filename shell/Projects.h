@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class DocumentFiles;
 class Workspace;
@@ -24,6 +25,14 @@ public:
     static QString defaultProjectName();
 
 private:
+    // The names a project save gives the documents that have none of their own yet: the
+    // project's name with the document's number, in the project's folder.
+    struct NewName {
+        int document;
+        QString path;
+    };
+    std::vector<NewName> newNames(const QString& projectName) const;
+
     // Where the entries of a project go: an entry that a document holds already stays in that
     // document and is not read again, an entry listed twice is opened once, and the others go,
     // in order, into the documents that hold none of the project's files, then into new ones.

@@ -9,6 +9,7 @@
 #include "shell/ShellMenus.h"
 #include "wizards/Dispatcher.h"
 #include "wizards/PanelForm.h"
+#include "workspace/DocumentFiles.h"
 #include "workspace/PanelKit.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
@@ -48,8 +49,10 @@ const int PanelHeight = 5640;
 
 } // namespace
 
-Renaming::Renaming(Workspace& workspace, PanelKit& panels, ControlRegistry& controlRegistry, Dispatcher& dispatcher)
+Renaming::Renaming(Workspace& workspace, DocumentFiles& documentFiles, PanelKit& panels, ControlRegistry& controlRegistry,
+                   Dispatcher& dispatcher)
     : ws(workspace)
+    , files(documentFiles)
     , controls(controlRegistry)
 {
     build(panels);
@@ -126,8 +129,11 @@ void Renaming::renameFile()
         const QString newStored = folderPart + newName;
         Document& d = ws.doc(n);
         const QString onDisk = newStored.startsWith(QLatin1Char('/')) ? newStored : d.folder + QLatin1Char('/') + newStored;
-        if (!QFileInfo::exists(onDisk)
-            || ws.dlg.message(QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？"), MsgButtons::YesNo) == MsgResult::Yes) {
+        // Its save would write over the file: a file another document holds is refused, any other
+        // asked about.
+        if (!files.heldByAnotherDocument(n, onDisk)
+            && (!QFileInfo::exists(onDisk)
+                || askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？")))) {
             names->item(n)->setText(newName);
             stored->item(n)->setText(newStored);
             ws.nameDocument(n, d.folder, newStored);

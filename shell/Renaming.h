@@ -5,6 +5,7 @@
 class CommandRegistry;
 class ControlRegistry;
 class Dispatcher;
+class DocumentFiles;
 class PanelKit;
 class Workspace;
 
@@ -16,11 +17,12 @@ QString renamedFileName(const QString& typed);
 QString renameProblem(const QString& newName);
 
 // The rename panel: another save name for an open document. No file on disk is
-// renamed; the document keeps its folder and counts as changed. Its buttons are the
-// dispatcher's 112 to 114.
+// renamed; the document keeps its folder and counts as changed. A name that another open
+// document holds is refused. Its buttons are the dispatcher's 112 to 114.
 class Renaming {
 public:
-    Renaming(Workspace& workspace, PanelKit& panels, ControlRegistry& controls, Dispatcher& dispatcher);
+    Renaming(Workspace& workspace, DocumentFiles& files, PanelKit& panels, ControlRegistry& controls,
+             Dispatcher& dispatcher);
 
     // The File menu's "ファイル名の変更".
     void declareCommands(CommandRegistry& commands);
@@ -33,5 +35,6 @@ public:
 private:
     void build(PanelKit& panels);
     Workspace& ws;
+    DocumentFiles& files;
     ControlRegistry& controls;
 };

@@ -250,7 +250,7 @@ void StylesheetMenu::createStylesheet()
     if (folder.isEmpty())
         folder = ws.state.programFolder;
     if (QFileInfo::exists(folder + QLatin1Char('/') + name)
-        && ws.dlg.message(QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?"), MsgButtons::YesNo) != MsgResult::Yes)
+        && !askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?")))
         return;
     if (!ws.addDocument(folder))
         return;

@@ -6,12 +6,12 @@
 #include "platform/RichEdit.h"
 #include "platform/TextRules.h"
 #include "wizards/PanelSettings.h"
+#include "workspace/DocumentFiles.h"
 #include "workspace/DocumentText.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 #include "wizards/FramesWizardControls.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -20,8 +20,10 @@ const QString WrongSettings = QStringLiteral("設定が違います");
 
 } // namespace
 
-FramesWizard::FramesWizard(Workspace& workspace, Colouring& colouring, ControlRegistry& controlRegistry)
+FramesWizard::FramesWizard(Workspace& workspace, DocumentFiles& documentFiles, Colouring& colouring,
+                           ControlRegistry& controlRegistry)
     : ws(workspace)
+    , files(documentFiles)
     , colour(colouring)
     , controls(controlRegistry)
 {
@@ -101,7 +103,7 @@ bool FramesWizard::makeFrameset()
     addBaseTarget(page.baseLine);
 
     for (int i = 0; i < ws.documentCount(); ++i) {
-        if (gen::isFramesPage(fileNameOf(ws.doc(i).fileName), in) && !writePage(i, i == f))
+        if (gen::isFramesPage(fileNameOf(ws.doc(i).fileName), in) && !writePage(i))
             break;
     }
     return true;
@@ -127,23 +129,17 @@ void FramesWizard::addBaseTarget(const QString& baseLine)
     d.sourceEditor->setSelectionStart(caret);
 }
 
-bool FramesWizard::writePage(int i, bool framesetPage)
+bool FramesWizard::writePage(int i)
 {
-    Document& d = ws.doc(i);
+    const Document& d = ws.doc(i);
     const QString path = d.folder + QLatin1Char('/') + fileNameOf(d.fileName);
-    // The frameset page's document has no file of its own yet: a file of its name is another's.
-    if (framesetPage && QFileInfo::exists(path)
-        && ws.dlg.message(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？") + CrLf + path, MsgButtons::YesNo)
-               != MsgResult::Yes)
+    // A page the user keeps from being written stays in its document, to be saved later.
+    TextWriteResult failure;
+    if (files.writeDocumentFile(i, path, DocumentFiles::Replacing::Ask, &failure) != DocumentFiles::WriteOutcome::Failed)
         return true;
-    QString error;
-    if (!ws.writePage(path, expandedText(d), d.encoding, &error)) {
-        ws.dlg.message(WrongSettings + CrLf + QStringLiteral("ファイルが書き込めませんでした。") + CrLf + path
-                      + (error.isEmpty() ? QString() : CrLf + error));
-        return false;
-    }
-    d.modified = false;
-    return true;
+    ws.dlg.message(WrongSettings + CrLf + QStringLiteral("ファイルが書き込めませんでした。") + CrLf + path
+                  + (failure.error.isEmpty() ? QString() : CrLf + failure.error));
+    return false;
 }
 
 void FramesWizard::undo()

@@ -7,17 +7,18 @@
 
 class Colouring;
 class ControlRegistry;
+class DocumentFiles;
 class RichEdit;
 class Workspace;
 
 // The frames wizard: documents 0 and 1 become the two frames' pages, the frameset page
 // goes into a document from the third on, and the three pages are written, each into its own
-// document's folder. 戻す takes back the last 実行.
+// document's folder, as the documents' saves write them. 戻す takes back the last 実行.
 class FramesWizard : public QObject {
     Q_OBJECT
 
 public:
-    FramesWizard(Workspace& workspace, Colouring& colouring, ControlRegistry& controls);
+    FramesWizard(Workspace& workspace, DocumentFiles& files, Colouring& colouring, ControlRegistry& controls);
 
     // The buttons "×" and "閉る": the panel goes.
     void close();
@@ -33,8 +34,9 @@ private:
     void run();
     // "戻す": takes back the last "実行".
     void undo();
-    // Writes document i's whole text into its folder under its own name; false after a message.
-    bool writePage(int i, bool framesetPage);
+    // Writes document i's whole text into its folder under its own name, asking first when a
+    // file there is not the document's own; false after a failed write was reported.
+    bool writePage(int i);
     void addBaseTarget(const QString& baseLine);
 
     struct Kept {
@@ -60,6 +62,7 @@ private:
     QString framesetOldName_;
 
     Workspace& ws;
+    DocumentFiles& files;
     Colouring& colour;
     ControlRegistry& controls;
 };

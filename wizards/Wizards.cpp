@@ -12,8 +12,9 @@ WizardPanelsBuilt::WizardPanelsBuilt(PanelKit& kit)
     buildFramesPanel(kit);
 }
 
-Wizards::Wizards(Workspace& workspace, UndoRing& undo, Insertion& insertion, Colouring& colouring, PanelKit& panels,
-                 ControlRegistry& controls, Dispatcher& dispatcher, ColourPicking& colourPicker, SearchPanels& search)
+Wizards::Wizards(Workspace& workspace, DocumentFiles& files, UndoRing& undo, Insertion& insertion, Colouring& colouring,
+                 PanelKit& panels, ControlRegistry& controls, Dispatcher& dispatcher, ColourPicking& colourPicker,
+                 SearchPanels& search)
     : built_(panels)
     , mini(workspace, panels, controls)
     , movable(panels)
@@ -23,7 +24,7 @@ Wizards::Wizards(Workspace& workspace, UndoRing& undo, Insertion& insertion, Col
     , easy(workspace, undo, panels)
     , advanced(workspace, panels, controls, mini, movable)
     , views(workspace, controls)
-    , frames(workspace, colouring, controls)
+    , frames(workspace, files, colouring, controls)
     , applier(workspace, undo, insertion, colouring, controls)
     , generators(workspace, controls, applier, insertion)
     , lineBreaks(workspace, insertion, controls)

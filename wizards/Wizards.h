@@ -18,6 +18,7 @@ class Colouring;
 class CommandRegistry;
 class ControlRegistry;
 class Dispatcher;
+class DocumentFiles;
 class Insertion;
 class PanelKit;
 class SearchPanels;
@@ -35,8 +36,9 @@ struct WizardPanelsBuilt {
 // buttons and the dispatcher's branches of their buttons.
 class Wizards {
 public:
-    Wizards(Workspace& workspace, UndoRing& undo, Insertion& insertion, Colouring& colouring, PanelKit& panels,
-            ControlRegistry& controls, Dispatcher& dispatcher, ColourPicking& colourPicker, SearchPanels& search);
+    Wizards(Workspace& workspace, DocumentFiles& files, UndoRing& undo, Insertion& insertion, Colouring& colouring,
+            PanelKit& panels, ControlRegistry& controls, Dispatcher& dispatcher, ColourPicking& colourPicker,
+            SearchPanels& search);
 
     // Declares the items of the easy-creation menu and the advanced menu (the shell creates the menus).
     void declareMenus(CommandRegistry& commands);

@@ -40,13 +40,19 @@ void DocumentFiles::clearAll()
 {
     // While a lesson plays, its commands initialise without a question.
     if (!(clearsWithoutAsking && clearsWithoutAsking())) {
+        bool anyText = false;
+        for (int i = 0; i < ws.documentCount() && !anyText; ++i)
+            anyText = !ws.sourceEditor(i)->text().isEmpty();
+        if (anyText && ws.dlg.message(QStringLiteral("全て初期化していいですか？"), MsgButtons::YesNo) != MsgResult::Yes)
+            return;
+        // Each document's changes are saved or given up as closing it would.
+        std::vector<int> unsaved;
         for (int i = 0; i < ws.documentCount(); ++i) {
-            if (!ws.sourceEditor(i)->text().isEmpty()) {
-                if (ws.dlg.message(QStringLiteral("全て初期化していいですか？"), MsgButtons::YesNo) != MsgResult::Yes)
-                    return;
-                break;
-            }
+            if (needsSaveQuestion(i))
+                unsaved.push_back(i);
         }
+        if (!askSaveEach(unsaved))
+            return;
     }
     ws.removeAllButFirst();
     Document& d = ws.doc(0);

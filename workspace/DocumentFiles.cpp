@@ -41,6 +41,19 @@ bool DocumentFiles::askSaveFirst(int n)
     return true;
 }
 
+bool DocumentFiles::askSaveEach(const std::vector<int>& documents)
+{
+    const int shown = ws.tabStrip().currentIndex();
+    for (int n : documents) {
+        ws.selectSourceTab(n);
+        if (!askSaveFirst(n)) {
+            ws.tabStrip().setCurrentIndex(shown);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DocumentFiles::readFile(const QString& folder, const QString& name)
 {
     const int n = ws.currentIndex();

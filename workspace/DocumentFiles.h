@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class Workspace;
+struct TextWriteResult;
 
 // Everything that brings a document from disk or writes it back, closes it or clears the
 // window: reading, saving, save as, save all, closing, initialising all, and the recent-files
@@ -34,12 +37,42 @@ public:
     bool askSaveFirst(int n);
     // The same for the current document.
     bool askSaveFirst();
+    // The same for each of the documents in turn, each shown while it is asked about; a cancel
+    // shows again the tab that was shown. False when the caller must stop.
+    bool askSaveEach(const std::vector<int>& documents);
     // Whether closing document n asks first: it has changes and holds more than blanks.
     bool needsSaveQuestion(int n) const;
+
+    // ---- writing a document's file ----
+    // Every write of a document's text into a file goes through writeDocumentFile: the saves and
+    // the pages that the program writes for documents (the frames wizard, automatic creation, a
+    // project save). It refuses a file that another open document holds, asks before it writes
+    // over what another program wrote into the document's own file, and asks before it replaces a
+    // file that the document was neither read from nor saved to. Afterwards the document holds
+    // the file: it knows it as it is now, and counts as unchanged.
+    enum class Replacing {
+        Ask,            // 「同じ名前のファイルが既にあります、上書きしますか？」 and the file's path
+        ChosenInDialog, // save as: the same question without the path, for the document's own file too
+        AskedAlready,   // the program asked about the file before (mayReplaceFiles)
+    };
+    enum class WriteOutcome { Written, Declined, Failed };
+    // Writes document n's text to path. Declined after the user said no or was told of the
+    // document that holds the file; Failed when the write failed, with why in `failure`, which
+    // the caller reports.
+    WriteOutcome writeDocumentFile(int n, const QString& path, Replacing replacing, TextWriteResult* failure = nullptr);
+    // Before the program writes files whose names it picked itself: asks once about those of them
+    // that exist, naming them, followed by `whenNo`, what いいえ does. True when none exists or
+    // the user says はい.
+    bool mayReplaceFiles(const QStringList& paths, const QString& whenNo);
+    // True, after telling the user which, when an open document other than n (-1 for none)
+    // holds the file at path.
+    bool heldByAnotherDocument(int n, const QString& path);
 
     // ---- saving ----
     // Saves the current document under its name (one that was never given is asked for).
     bool save();
+    // Saves document n under the name it has, reporting a failed write.
+    WriteOutcome saveDocument(int n, Replacing replacing = Replacing::Ask);
     // Saves the current document, or document n, under a name the user chooses.
     bool saveAs();
     bool saveDocumentAs(int n);
@@ -55,8 +88,8 @@ public:
     // ---- closing ----
     // Closes the document whose tab is selected, asking first to save its changes.
     void closeDocument();
-    // Back to a single empty document; asks first when any document holds text, unless
-    // `clearsWithoutAsking` says a lesson is running.
+    // Back to a single empty document; asks first when any document holds text, and then about
+    // saving each document with changes, unless `clearsWithoutAsking` says a lesson is running.
     void clearAll();
     std::function<bool()> clearsWithoutAsking;
 
@@ -77,11 +110,10 @@ Q_SIGNALS:
     void cleared();
 
 private:
-    bool writeDocument(int n, const QString& path, const QString& failureMessage);
-    // Before document n is saved under its own name at path: true when the file there is still
-    // the one the document was read from or last saved to, is gone, or the user agrees to
-    // overwrite what another program wrote into it.
-    bool mayOverwrite(int n, const QString& path);
+    // writeDocumentFile for a save: a failed write is reported under failureMessage.
+    WriteOutcome writeDocument(int n, const QString& path, Replacing replacing, const QString& failureMessage);
+    // The checks of writeDocumentFile: true when document n may write its text to path.
+    bool mayWriteDocumentFile(int n, const QString& path, Replacing replacing);
     Workspace& ws;
     // The file last read, and whether its document's text is exactly what the file holds.
     struct LastRead {

@@ -87,41 +87,33 @@ QString DocumentFiles::savedText(int n) const
     return text;
 }
 
-bool DocumentFiles::writeDocument(int n, const QString& path, const QString& failureMessage)
+DocumentFiles::WriteOutcome DocumentFiles::writeDocument(int n, const QString& path, Replacing replacing,
+                                                         const QString& failureMessage)
 {
-    const Document& d = ws.doc(n);
-    const TextWriteResult r = writeTextFile(path, savedText(n), d.encoding, isHtmlFileName(path), d.lineEnds);
-    if (r.ok) {
-        ws.fileSavedByUser(path);
-        Document& saved = ws.doc(n);
-        saved.diskPath = path;
-        saved.diskStamp = fileStampOf(path);
-        return true;
-    }
+    TextWriteResult r;
+    const WriteOutcome outcome = writeDocumentFile(n, path, replacing, &r);
+    if (outcome != WriteOutcome::Failed)
+        return outcome;
     QString detail;
     if (!r.unencodable.isEmpty())
-        detail = QStringLiteral("「") + r.unencodable + QStringLiteral("」は ") + encodingDisplayName(d.encoding)
+        detail = QStringLiteral("「") + r.unencodable + QStringLiteral("」は ") + encodingDisplayName(ws.doc(n).encoding)
             + QStringLiteral(" で保存できない文字です。");
     else if (r.problem != FileProblem::None)
         detail = writeProblemDetail(r.problem);
     else
         detail = QStringLiteral("フォルダーがあるか、書き込めるか、ほかのプログラムが使っていないかを確かめてください。");
     ws.dlg.message(failureMessage + CrLf + detail + CrLf + path);
-    return false;
+    return outcome;
 }
 
-bool DocumentFiles::mayOverwrite(int n, const QString& path)
+DocumentFiles::WriteOutcome DocumentFiles::saveDocument(int n, Replacing replacing)
 {
-    const Document& d = ws.doc(n);
-    if (d.diskPath.isEmpty())
-        return true;
-    // A file that is gone, or another file than the one the document holds, is simply written.
-    const FileStamp now = fileStampOf(path);
-    if (!now.sameFileAs(fileStampOf(d.diskPath)) || now == d.diskStamp)
-        return true;
-    return ws.dlg.message(QStringLiteral("このファイルは、開いた後でほかのプログラムによって書き換えられています。上書きしますか？") + CrLf + path,
-                         MsgButtons::YesNo)
-        == MsgResult::Yes;
+    Document& d = ws.doc(n);
+    d.fileName = fileNameOf(d.fileName);
+    const WriteOutcome outcome = writeDocument(n, d.folder + QLatin1Char('/') + d.fileName, replacing, NotSaved);
+    if (outcome == WriteOutcome::Written)
+        setWorkingFolder(ws.doc(n).folder);
+    return outcome;
 }
 
 bool DocumentFiles::save()
@@ -140,13 +132,7 @@ bool DocumentFiles::save()
     // A document that was never named would be written under the name of its temporary page.
     if (isOwnTempPageName(fileNameOf(d.fileName)))
         return saveAs();
-    d.fileName = fileNameOf(d.fileName);
-    const QString path = d.folder + QLatin1Char('/') + d.fileName;
-    if (!mayOverwrite(n, path) || !writeDocument(n, path, NotSaved))
-        return false;
-    setWorkingFolder(d.folder);
-    d.modified = false;
-    return true;
+    return saveDocument(n) == WriteOutcome::Written;
 }
 
 bool DocumentFiles::saveAs()
@@ -179,14 +165,10 @@ bool DocumentFiles::saveDocumentAs(int n)
     if (name.isEmpty())
         return false;
     name = withExtension(name, kind);
-    if (QFileInfo(name).isFile()
-        && ws.dlg.message(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgButtons::YesNo) != MsgResult::Yes)
-        return false;
     // The document takes the new name only once it has been written there.
-    if (!writeDocument(n, name, NotSavedAs))
+    if (writeDocument(n, name, Replacing::ChosenInDialog, NotSavedAs) != WriteOutcome::Written)
         return false;
     ws.askBeforeQuitting = true;
-    d.modified = false;
     ws.nameDocument(n, folderOf(name), fileNameOf(name));
     deleteTempPagesIn(d.folder, name);
     setWorkingFolder(d.folder);
@@ -209,17 +191,12 @@ void DocumentFiles::saveAll()
                 return;
             continue;
         }
-        d.fileName = fileNameOf(d.fileName);
-        const QString path = d.folder + QLatin1Char('/') + d.fileName;
-        // A file another program changed stays as it is when the user says so; the others are
-        // saved all the same.
-        if (!mayOverwrite(i, path))
-            continue;
-        if (!writeDocument(i, path, NotSaved))
+        // A file that the user keeps as it is, or that another document holds, is left out; the
+        // others are saved all the same.
+        const WriteOutcome outcome = saveDocument(i);
+        if (outcome == WriteOutcome::Failed)
             return;
-        setWorkingFolder(d.folder);
-        d.modified = false;
-        if (!skipRecentFiles)
-            addRecentFile(path);
+        if (outcome == WriteOutcome::Written && !skipRecentFiles)
+            addRecentFile(filePathOf(ws.doc(i)));
     }
 }

@@ -84,12 +84,14 @@ int Workspace::indexOf(const RichEdit* editor) const
     return -1;
 }
 
-int Workspace::documentHoldingFile(const QString& path) const
+int Workspace::documentHoldingFile(const QString& path, int except) const
 {
     const FileStamp wanted = fileStampOf(path);
     if (!wanted.exists)
         return -1;
     for (int i = 0; i < documentCount(); ++i) {
+        if (i == except)
+            continue;
         const Document& d = doc(i);
         if (!d.diskPath.isEmpty() && QDir::cleanPath(d.diskPath) == QDir::cleanPath(filePathOf(d))
             && fileStampOf(d.diskPath).sameFileAs(wanted))

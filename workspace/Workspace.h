@@ -50,8 +50,8 @@ public:
     // The document of an editor, or -1.
     int indexOf(const RichEdit* editor) const;
     // The document that holds the file at path (read from it or saved to it, and still named
-    // so), the same file as the file system sees it; -1 when none does.
-    int documentHoldingFile(const QString& path) const;
+    // so), the same file as the file system sees it; -1 when none but `except` does.
+    int documentHoldingFile(const QString& path, int except = -1) const;
 
     // ---- tabs ----
     TabStrip& tabStrip() const { return tabs_; }

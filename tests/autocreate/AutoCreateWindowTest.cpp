@@ -29,6 +29,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
+#include <functional>
 #include <map>
 #include <new>
 
@@ -172,7 +173,9 @@ TEST_F(AutoCreateWindowTest, OpeningATextFileMakesTheThreeFramePagesBesideIt)
         EXPECT_EQ(w().ws.sourceCaption(n), names[n]);
         EXPECT_EQ(w().ws.tabStrip().tabToolTip(Workspace::sourceTab(n)), web + QLatin1Char('/') + names[n]);
         EXPECT_EQ(d.sourceEditor->text(), texts[n]);
-        EXPECT_EQ(readFile(web + QLatin1Char('/') + names[n]), cp932(texts[n] + CrLf));
+        // The file holds what the document's own save writes: its text with one line break at the end.
+        EXPECT_EQ(readFile(web + QLatin1Char('/') + names[n]), cp932(w().files.savedText(n)));
+        EXPECT_FALSE(d.modified);
     }
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
     // The open recorded the text file, not a page made from it.
@@ -284,7 +287,7 @@ TEST_F(AutoCreateWindowTest, AHiddenHeaderGoesWithTheBodyPage)
     EXPECT_TRUE(body.sourceEditor->text().contains(QStringLiteral("<A name=\"Pelmor1\">Heading</A>")));
     const Document& navigation = w().ws.doc(0);
     EXPECT_TRUE(navigation.header.isEmpty() && navigation.footer.isEmpty());
-    EXPECT_EQ(readFile(web + QStringLiteral("/memoleft.html")), cp932(navigation.sourceEditor->text() + CrLf));
+    EXPECT_EQ(readFile(web + QStringLiteral("/memoleft.html")), cp932(w().files.savedText(0)));
 }
 
 TEST_F(AutoCreateWindowTest, WithTwoDocumentsOpenTheRunIsRefusedAndChangesNothing)
@@ -351,6 +354,76 @@ TEST_F(AutoCreateWindowTest, ATextFileNamedOnTheCommandLineIsConvertedAtStart)
     EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("memoleft.html"));
     for (const char* page : {"memoleft.html", "memoright.html", "memoindex.html"})
         EXPECT_TRUE(QFileInfo::exists(web + QLatin1Char('/') + QLatin1String(page))) << page;
+}
+
+TEST_F(AutoCreateWindowTest, ThePagesReplaceTheUsersFilesOnlyAfterOneQuestion)
+{
+    const QString text = web + QStringLiteral("/notes.txt");
+    const QStringList pages = {web + QStringLiteral("/notesleft.html"), web + QStringLiteral("/notesright.html"),
+                               web + QStringLiteral("/notesindex.html")};
+    const QString question = QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？");
+    // The automatic run of an opened text file, and the menu's run.
+    const std::function<void()> ways[] = {
+        [&] {
+            dialogs.expectOpen(text);
+            dialogs.expectReplaceQuestion(question, MsgResult::No);
+            w().fileMenu.openFile();
+            QApplication::processEvents();
+        },
+        [&] {
+            documentWith(QStringLiteral("My Page\r\n\r\nHeading\r\ntext\r\n"), QStringLiteral("notes.txt"));
+            dialogs.expectReplaceQuestion(question, MsgResult::No);
+            run();
+        },
+    };
+    for (const auto& way : ways) {
+        start();
+        writeFile(text, "My Page\r\n\r\nHeading\r\ntext\r\n");
+        for (const QString& page : pages)
+            writeFile(page, "mine");
+        // いいえ keeps every file; the pages made stay in their tabs, to be saved.
+        way();
+        ASSERT_EQ(w().ws.documentCount(), 3);
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(pages[n].toStdString());
+            EXPECT_TRUE(dialogs.lastShown().contains(pages[n])) << dialogs.lastShown().toStdString();
+            EXPECT_EQ(readFile(pages[n]), QByteArray("mine"));
+            EXPECT_EQ(w().ws.documentPath(n), pages[n]);
+            EXPECT_TRUE(w().ws.doc(n).modified);
+            EXPECT_TRUE(w().ws.sourceEditor(n)->text().contains(QStringLiteral("<HTML")));
+        }
+        // The body page's save asks as any save onto a file that its document never had.
+        w().ws.selectSourceTab(1);
+        dialogs.expectReplaceQuestion(question, MsgResult::No);
+        w().files.save();
+        EXPECT_EQ(readFile(pages[1]), QByteArray("mine"));
+        EXPECT_EQ(dialogs.pending(), 0);
+        stop();
+        dialogs.clear();
+        // The run ended without its clean-up: its pages would be offered back at the next.
+        for (const QString& folder : {web, programFolder}) {
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files))
+                QFile::remove(folder + QLatin1Char('/') + name);
+        }
+    }
+
+    // はい replaces them, and each page's document knows its file: saving it asks nothing.
+    start();
+    dialogs.expectOpen(text);
+    dialogs.expectReplaceQuestion(question, MsgResult::Yes);
+    w().fileMenu.openFile();
+    QApplication::processEvents();
+    ASSERT_EQ(w().ws.documentCount(), 3);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(readFile(pages[n]), cp932(w().files.savedText(n)));
+        EXPECT_FALSE(w().ws.doc(n).modified);
+    }
+    w().ws.selectSourceTab(0);
+    w().ws.sourceEditor(0)->setSelectionStart(0);
+    w().ws.sourceEditor(0)->replaceSelection(QStringLiteral("<!-- edited -->"));
+    w().files.save();
+    EXPECT_TRUE(readFile(pages[0]).startsWith("<!-- edited -->"));
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(AutoCreateWindowTest, APageThatCannotBeWrittenIsReportedAndStaysInItsTab)

@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,4 +153,50 @@ TEST(QtMessageBoxes, AQuestionAskedUnderTheBusyCursorShowsTheUsualPointer)
     poll.start(10);
     dialogs.message(QStringLiteral("お知らせ"));
     EXPECT_EQ(during, QStringLiteral("none"));
+}
+
+TEST(QtMessageBoxes, EnterPressesTheDefaultButtonAndAReplacingQuestionKeepsTheFile)
+{
+    struct Case {
+        const char* what;
+        std::function<MsgResult(Dialogs&)> ask;
+        QString defaultCaption;
+        MsgResult enterGives;
+    };
+    const Case cases[] = {
+        {"a plain question", [](Dialogs& d) { return d.message(QStringLiteral("q"), MsgButtons::YesNo); },
+         QStringLiteral("はい(&Y)"), MsgResult::Yes},
+        {"yes, no or cancel", [](Dialogs& d) { return d.message(QStringLiteral("q"), MsgButtons::YesNoCancel); },
+         QStringLiteral("はい(&Y)"), MsgResult::Yes},
+        {"no named as the default",
+         [](Dialogs& d) {
+             return d.message(QStringLiteral("q"), MsgButtons::YesNoCancel, QString(), MsgIcon::None, MsgDefault::No);
+         },
+         QStringLiteral("いいえ(&N)"), MsgResult::No},
+        {"replacing a file",
+         [](Dialogs& d) { return askToReplace(d, QStringLiteral("q")) ? MsgResult::Yes : MsgResult::No; },
+         QStringLiteral("いいえ(&N)"), MsgResult::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString shownDefault;
+        int tries = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (++tries > 400 || !box) {
+                if (tries > 400)
+                    poll.stop();
+                return;
+            }
+            poll.stop();
+            if (box->defaultButton())
+                shownDefault = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(20);
+        QtDialogs dialogs;
+        EXPECT_EQ(c.ask(dialogs), c.enterGives);
+        EXPECT_EQ(shownDefault, c.defaultCaption);
+    }
 }

@@ -128,7 +128,7 @@ TEST_F(FilesTest, SaveAsNamesAndTheOverwriteQuestion)
     const QString other = web + QStringLiteral("/other.html");
     writeFile(other, "keep me");
     dialogs.expectSave(other);
-    dialogs.expectMsg(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::No);
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::No);
     EXPECT_FALSE(w().files.saveAs());
     EXPECT_EQ(readFile(other), QByteArray("keep me"));
     EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("a-very-long-name.html"));
@@ -167,6 +167,8 @@ TEST_F(FilesTest, AFailedSaveLeavesTheOldFileWhole)
     small.rlim_cur = 64 * 1024;
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
+    // The document never had the file: it asks first.
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
     dialogs.expectMsg(QStringLiteral("データーは保存されませんでした。"));
     const bool saved = w().files.save();
     setrlimit(RLIMIT_FSIZE, &old);
@@ -465,7 +467,7 @@ TEST_F(FilesTest, AFileTheUserSavedUnderAPagesNameIsTheUsersToKeep)
     ASSERT_TRUE(QFile::exists(page));
     // The user types the page's very name.
     dialogs.expectSave(page);
-    dialogs.expectMsg(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
     ASSERT_TRUE(w().files.saveAs());
     EXPECT_EQ(readFile(page), QByteArray("<P>mine</P>\r\n"));
 

@@ -1,3 +1,4 @@
+#include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "shell/ShellMenus.h"
@@ -206,19 +207,19 @@ TEST_F(OneDocumentPerFileTest, SavingAsksBeforeWritingOverWhatAnotherProgramWrot
     ed->replaceSelection(QStringLiteral("x"));
 
     // No keeps both: the other program's text on disk, the document's changes in the window.
-    dialogs.expectMsg(QStringLiteral("ほかのプログラムによって書き換えられています。上書きしますか？"), MsgResult::No);
+    dialogs.expectReplaceQuestion(QStringLiteral("ほかのプログラムによって書き換えられています。上書きしますか？"), MsgResult::No);
     EXPECT_FALSE(w().files.save());
     EXPECT_EQ(readFile(page), QByteArray("<P>BBBB</P>\r\n"));
     EXPECT_TRUE(w().ws.doc(0).modified);
     EXPECT_EQ(ed->text(), QStringLiteral("x<P>AAAA</P>\r\n"));
     // Saving all asks the same.
-    dialogs.expectMsg(QStringLiteral("上書きしますか？"), MsgResult::No);
+    dialogs.expectReplaceQuestion(QStringLiteral("上書きしますか？"), MsgResult::No);
     w().commands.invoke(file_menu::SaveAll);
     EXPECT_EQ(readFile(page), QByteArray("<P>BBBB</P>\r\n"));
     EXPECT_TRUE(w().ws.doc(0).modified);
 
     // Yes writes the document; the next save, of a file the document itself wrote, asks nothing.
-    dialogs.expectMsg(QStringLiteral("上書きしますか？"), MsgResult::Yes);
+    dialogs.expectReplaceQuestion(QStringLiteral("上書きしますか？"), MsgResult::Yes);
     EXPECT_TRUE(w().files.save());
     EXPECT_EQ(readFile(page), QByteArray("x<P>AAAA</P>\r\n"));
     EXPECT_FALSE(w().ws.doc(0).modified);
@@ -232,4 +233,80 @@ TEST_F(OneDocumentPerFileTest, SavingAsksBeforeWritingOverWhatAnotherProgramWrot
     EXPECT_TRUE(w().files.save());
     EXPECT_EQ(readFile(page), QByteArray("xyz<P>AAAA</P>\r\n"));
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(OneDocumentPerFileTest, SaveAsRefusesAFileThatAnotherDocumentHoldsAndNamesThatDocument)
+{
+    openTwiceAndAnother();
+    const QString byOtherNames[] = {
+        twice,
+        temp.path() + QStringLiteral("/link/twice.html"),
+        site + QStringLiteral("/../site//twice.html"),
+    };
+    for (const QString& path : byOtherNames) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.expectSave(path);
+        dialogs.expectMsg(QStringLiteral("は 1番目のファイル（twice.html）として開いているので、この名前は使えません。"));
+        w().commands.invoke(file_menu::SaveAs);
+        EXPECT_EQ(readFile(twice), QByteArray("<P>on disk</P>\r\n"));
+        EXPECT_EQ(w().ws.doc(1).fileName, QStringLiteral("$$$001.html"));
+        EXPECT_EQ(w().ws.tabStrip().tabText(3), QStringLiteral("$$$001.html"));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+    // The document that holds the file saves it as before.
+    w().ws.selectSourceTab(0);
+    w().commands.invoke(file_menu::Save);
+    EXPECT_EQ(readFile(twice), QByteArray("edited <P>on disk</P>\r\n"));
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(OneDocumentPerFileTest, EveryWayOfSavingAsksBeforeWritingOverAnotherProgramsChange)
+{
+    start();
+    const QString page = site + QStringLiteral("/page.html");
+    writeFile(page, "<P>AAAA</P>\r\n");
+    dialogs.expectOpen(page);
+    ASSERT_TRUE(w().fileMenu.openFile());
+    ASSERT_TRUE(w().ws.addDocument());
+    w().ws.selectSourceTab(0);
+    RichEdit* ed = w().ws.sourceEditor(0);
+    ed->setSelectionStart(0);
+    ed->replaceSelection(QStringLiteral("x"));
+    const QString changed = QStringLiteral("ほかのプログラムによって書き換えられています。上書きしますか？");
+    const auto refused = [&] { dialogs.expectReplaceQuestion(changed, MsgResult::No); };
+    const auto askedFirst = [&] {
+        dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::Yes);
+        dialogs.expectSave(page);
+        refused();
+        dialogs.expectMsg(QStringLiteral("ファイルが正常に書き込まれなかったためにファイルの読み込みを中断しました。"));
+    };
+    struct Way {
+        const char* what;
+        std::function<void()> save;
+    };
+    const Way ways[] = {
+        {"上書き保存", [&] { refused(); w().commands.invoke(file_menu::Save); }},
+        {"the toolbar's 上書き保存", [&] { refused(); w().commands.invoke(toolbar::Save); }},
+        {"save as under its own name",
+         [&] {
+             dialogs.expectSave(page);
+             refused();
+             w().commands.invoke(file_menu::SaveAs);
+         }},
+        {"the save of all files", [&] { refused(); w().commands.invoke(file_menu::SaveAll); }},
+        {"the question before opening", [&] { askedFirst(); w().commands.invoke(file_menu::OpenInCurrentTab); }},
+        {"the question before closing", [&] { askedFirst(); w().files.closeDocument(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        w().ws.selectSourceTab(0);
+        writeFromOutside(page, "<P>BBBB</P>\r\n");
+        way.save();
+        EXPECT_EQ(readFile(page), QByteArray("<P>BBBB</P>\r\n"));
+        EXPECT_EQ(w().ws.documentCount(), 2);
+        EXPECT_EQ(w().ws.sourceEditor(0)->text(), QStringLiteral("x<P>AAAA</P>\r\n"));
+        EXPECT_TRUE(w().ws.doc(0).modified);
+        EXPECT_EQ(dialogs.pending(), 0);
+        dialogs.clear();
+    }
 }

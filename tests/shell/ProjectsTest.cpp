@@ -1,6 +1,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "shell/Projects.h"
+#include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
 
 #include <QDir>
@@ -118,6 +119,70 @@ TEST_F(ProjectsTest, OpeningAProjectAsksBeforeUnsavedTextIsReplaced)
     win.projects.openProject(web + QStringLiteral("/none.tur"));
 }
 
+TEST_F(ProjectsTest, AProjectSaveReplacesTheUsersFilesOnlyAfterOneQuestion)
+{
+    MainWindow& win = start();
+    const QString project = web + QStringLiteral("/proj.tur");
+    const QString page = web + QStringLiteral("/proj000.html");
+    writeFile(project, "mine.html\r\n");
+    writeFile(page, "<P>my page</P>\r\n");
+    win.ws.sourceEditor(0)->setText(QStringLiteral("<P>zero</P>"));
+    const QString question = QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？");
+
+    // いいえ: nothing is written and the document keeps its temporary name.
+    dialogs.expectSave(project, QStringLiteral("プロジェクトの保存"));
+    dialogs.expectReplaceQuestion(question, MsgResult::No);
+    win.commands.invoke(file_menu::SaveProject);
+    EXPECT_TRUE(dialogs.lastShown().contains(project)) << dialogs.lastShown().toStdString();
+    EXPECT_TRUE(dialogs.lastShown().contains(page)) << dialogs.lastShown().toStdString();
+    EXPECT_EQ(readFile(project), QByteArray("mine.html\r\n"));
+    EXPECT_EQ(readFile(page), QByteArray("<P>my page</P>\r\n"));
+    EXPECT_EQ(win.ws.doc(0).fileName, QStringLiteral("$$$000.html"));
+    EXPECT_TRUE(win.ws.doc(0).modified);
+    EXPECT_TRUE(win.projects.projectFile.isEmpty());
+
+    // はい replaces both, asked once.
+    dialogs.expectSave(project, QStringLiteral("プロジェクトの保存"));
+    dialogs.expectReplaceQuestion(question, MsgResult::Yes);
+    win.commands.invoke(file_menu::SaveProject);
+    EXPECT_EQ(readFile(project), (page + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(readFile(page), QByteArray("<P>zero</P>\r\n"));
+    EXPECT_FALSE(win.ws.doc(0).modified);
+    EXPECT_EQ(dialogs.pending(), 0);
+
+    // The project's own file and the files its documents saved are theirs: saved again, and
+    // saved by the document itself, they are written without a question.
+    win.ws.sourceEditor(0)->setText(QStringLiteral("<P>again</P>"));
+    dialogs.expectSave(project, QStringLiteral("プロジェクトの保存"));
+    win.commands.invoke(file_menu::SaveProject);
+    EXPECT_EQ(readFile(page), QByteArray("<P>again</P>\r\n"));
+    win.ws.sourceEditor(0)->setText(QStringLiteral("<P>third</P>"));
+    win.commands.invoke(file_menu::Save);
+    EXPECT_EQ(readFile(page), QByteArray("<P>third</P>\r\n"));
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(ProjectsTest, AProjectSaveRefusesANameThatAnotherDocumentHolds)
+{
+    MainWindow& win = start();
+    const QString page = web + QStringLiteral("/proj001.html");
+    writeFile(page, "<P>open</P>\r\n");
+    // The open page is document 0; the new text, in document 1, would be named proj001.html.
+    dialogs.expectOpen(page);
+    win.commands.invoke(file_menu::OpenInCurrentTab);
+    ASSERT_EQ(win.ws.doc(0).fileName, QStringLiteral("proj001.html"));
+    ASSERT_TRUE(win.ws.addDocument());
+    win.ws.sourceEditor(1)->setText(QStringLiteral("<P>new</P>"));
+
+    dialogs.expectSave(web + QStringLiteral("/proj.tur"), QStringLiteral("プロジェクトの保存"));
+    dialogs.expectMsg(QStringLiteral("は 1番目のファイル（proj001.html）として開いているので、この名前は使えません。"));
+    win.commands.invoke(file_menu::SaveProject);
+    EXPECT_EQ(readFile(page), QByteArray("<P>open</P>\r\n"));
+    EXPECT_FALSE(QFile::exists(web + QStringLiteral("/proj.tur")));
+    EXPECT_EQ(win.ws.doc(1).fileName, QStringLiteral("$$$001.html"));
+    EXPECT_EQ(dialogs.pending(), 0);
+}
+
 TEST_F(ProjectsTest, InitialisingAllLeavesOneEmptyDocument)
 {
     MainWindow& win = start();
@@ -131,6 +196,7 @@ TEST_F(ProjectsTest, InitialisingAllLeavesOneEmptyDocument)
     win.files.clearAll();
     EXPECT_EQ(win.ws.documentCount(), 3);
     dialogs.expectMsg(QStringLiteral("全て初期化していいですか？"), MsgResult::Yes);
+    dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::No);
     win.files.clearAll();
     EXPECT_EQ(win.ws.documentCount(), 1);
     EXPECT_EQ(win.ws.tabCount(), 2);
@@ -139,6 +205,40 @@ TEST_F(ProjectsTest, InitialisingAllLeavesOneEmptyDocument)
     EXPECT_EQ(win.ws.tabStrip().currentIndex(), 1);
     EXPECT_TRUE(win.ws.doc(0).regions[3].isEmpty());
     EXPECT_TRUE(win.projects.projectFile.isEmpty());
+}
+
+TEST_F(ProjectsTest, InitialisingAllAsksAboutEachModifiedDocument)
+{
+    MainWindow& win = start();
+    ASSERT_TRUE(win.ws.addDocument());
+    ASSERT_TRUE(win.ws.addDocument());
+    win.ws.sourceEditor(1)->setText(QStringLiteral("<P>typed</P>"));
+    win.ws.sourceEditor(2)->setText(QStringLiteral("<P>more</P>"));
+    win.ws.selectSourceTab(0);
+    const QString saveFirst = QStringLiteral("現在のファイルを保存しますか？");
+
+    // キャンセル keeps every document as it was, and the tab that was shown.
+    dialogs.expectMsg(QStringLiteral("全て初期化していいですか？"), MsgResult::Yes);
+    dialogs.expectMsg(saveFirst, MsgResult::No);
+    dialogs.expectMsg(saveFirst, MsgResult::Cancel);
+    win.commands.invoke(file_menu::ClearAll);
+    ASSERT_EQ(win.ws.documentCount(), 3);
+    EXPECT_EQ(win.ws.sourceEditor(1)->text(), QStringLiteral("<P>typed</P>"));
+    EXPECT_EQ(win.ws.sourceEditor(2)->text(), QStringLiteral("<P>more</P>"));
+    EXPECT_TRUE(win.ws.doc(1).modified);
+    EXPECT_EQ(win.ws.tabStrip().currentIndex(), 1);
+    EXPECT_EQ(dialogs.pending(), 0);
+
+    // いいえ discards a document's text, はい saves it under a name the user chooses.
+    dialogs.expectMsg(QStringLiteral("全て初期化していいですか？"), MsgResult::Yes);
+    dialogs.expectMsg(saveFirst, MsgResult::No);
+    dialogs.expectMsg(saveFirst, MsgResult::Yes);
+    dialogs.expectSave(web + QStringLiteral("/more.html"));
+    win.commands.invoke(file_menu::ClearAll);
+    EXPECT_EQ(win.ws.documentCount(), 1);
+    EXPECT_TRUE(win.ws.sourceEditor(0)->text().isEmpty());
+    EXPECT_EQ(readFile(web + QStringLiteral("/more.html")), QByteArray("<P>more</P>\r\n"));
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST(ProjectNames, TheDefaultNameIsAFileName)

@@ -70,11 +70,11 @@ TEST_F(RenamingTest, AnExistingFileIsOnlyAQuestionAndNoEndsWithoutRenaming)
     start();
     writeFile(w().ws.doc(0).folder + QStringLiteral("/taken.html"), "x");
     w().commands.invoke(file_menu::RenameFile);
-    dialogs.expectMsg(QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？"), MsgResult::No);
+    dialogs.expectReplaceQuestion(QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？"), MsgResult::No);
     rename(0, QStringLiteral("taken"));
     EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("$$$000.html"));
     EXPECT_TRUE(box()->text().isEmpty());
-    dialogs.expectMsg(QStringLiteral("既に同じ名前のファイルがあります"), MsgResult::Yes);
+    dialogs.expectReplaceQuestion(QStringLiteral("既に同じ名前のファイルがあります"), MsgResult::Yes);
     rename(0, QStringLiteral("taken"));
     EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("taken.html"));
     EXPECT_EQ(readFile(w().ws.doc(0).folder + QStringLiteral("/taken.html")), QByteArray("x")) << "no file is touched";
@@ -95,4 +95,26 @@ TEST_F(RenamingTest, NothingSelectedABlankNameOrAFolderRenamesNothing)
     dialogs.expectMsg(QStringLiteral("ファイル名に「/」は使えません。"));
     rename(0, QStringLiteral("sub/page"));
     EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("$$$000.html"));
+}
+
+TEST_F(RenamingTest, ANameThatAnotherDocumentHoldsIsRefused)
+{
+    start();
+    const QString page = w().ws.doc(0).folder + QStringLiteral("/taken.html");
+    writeFile(page, "<P>open</P>\r\n");
+    dialogs.expectOpen(page);
+    w().commands.invoke(file_menu::OpenInCurrentTab);
+    ASSERT_TRUE(w().ws.addDocument());
+    w().ws.sourceEditor(1)->setText(QStringLiteral("<P>new</P>"));
+    w().commands.invoke(file_menu::RenameFile);
+    dialogs.expectMsg(QStringLiteral("は 1番目のファイル（taken.html）として開いているので、この名前は使えません。"));
+    rename(1, QStringLiteral("taken"));
+    EXPECT_EQ(w().ws.doc(1).fileName, QStringLiteral("$$$001.html"));
+    EXPECT_EQ(names()->item(1)->text(), QStringLiteral("$$$001.html"));
+    EXPECT_EQ(dialogs.pending(), 0);
+    // Its own name is no clash; the file is there, so the question comes, with いいえ as its default.
+    dialogs.expectReplaceQuestion(QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？"), MsgResult::Yes);
+    rename(0, QStringLiteral("taken"));
+    EXPECT_EQ(w().ws.doc(0).fileName, QStringLiteral("taken.html"));
+    EXPECT_EQ(dialogs.pending(), 0);
 }

@@ -1,6 +1,7 @@
 #include "StylesheetFixture.h"
 #include "editor/Insertion.h"
 #include "platform/Twips.h"
+#include "shell/ShellMenus.h"
 #include "stylesheet/StyleInsertions.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,37 @@ TEST_F(StylesheetMenuTest, SampleStylesheetIsMadeOnceAndReloadedOnlyWhenTheUserS
     EXPECT_EQ(w().ws.currentIndex(), 1);
     EXPECT_EQ(ed()->text().toUtf8(), shippedBytes(u("csssample.txt")));
     EXPECT_EQ(newestSnapshot(), u("changed")) << "the text it replaced can be undone";
+}
+
+TEST_F(StylesheetMenuTest, TheSampleStylesheetReplacesAFileOfItsNameOnlyAfterTheQuestion)
+{
+    start();
+    copyResource(u("csssample.txt"));
+    setDocument(0, u("index.html"), pageWithHead(), path(u("site")));
+    const QString mine = path(u("site/csssample.css"));
+    writeFile(mine, "P { color: red }\r\n");
+    menu(stylesheet_menu::InsertSampleStylesheet);
+    ASSERT_EQ(w().ws.currentIndex(), 1);
+    ASSERT_EQ(w().ws.doc(1).folder, path(u("site")));
+    const QString question = u("同じ名前のファイルが既にあります、上書きしますか？");
+
+    // The document never had that file: its save asks, naming it, and いいえ keeps both.
+    dialogs.expectReplaceQuestion(question, MsgResult::No);
+    menu(file_menu::Save);
+    EXPECT_TRUE(dialogs.lastShown().contains(mine)) << dialogs.lastShown().toStdString();
+    EXPECT_EQ(readFile(mine), QByteArray("P { color: red }\r\n"));
+    EXPECT_TRUE(w().ws.doc(1).modified);
+    EXPECT_EQ(ed()->text().toUtf8(), shippedBytes(u("csssample.txt")));
+
+    // はい writes it; from then on the file is the document's own, and its saves ask nothing.
+    dialogs.expectReplaceQuestion(question, MsgResult::Yes);
+    menu(file_menu::Save);
+    EXPECT_NE(readFile(mine), QByteArray("P { color: red }\r\n"));
+    EXPECT_FALSE(w().ws.doc(1).modified);
+    ed()->setText(u("P { color: blue }"));
+    menu(file_menu::Save);
+    EXPECT_EQ(readFile(mine), QByteArray("P { color: blue }\r\n"));
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(StylesheetMenuTest, SamplePageReplacesAnHtmlDocumentAfterTheQuestion)
@@ -134,7 +166,7 @@ TEST_F(StylesheetMenuTest, InsertcssAsksBeforeANameThatAFileHolds)
     writeFile(path(u("site/main.css")), "P { }\r\n");
     menu(stylesheet_menu::CreateEmptyStylesheet);
     line(stylesheet_name_panel::NameBox)->setText(u("main.css"));
-    dialogs.expectMsg(u("既に同じ名前のファイルがあります。上書きしますか?"), MsgResult::No);
+    dialogs.expectReplaceQuestion(u("既に同じ名前のファイルがあります。上書きしますか?"), MsgResult::No);
     press(ExecuteButton::CreateStylesheet);
     EXPECT_EQ(w().ws.documentCount(), 1);
     EXPECT_TRUE(panel(stylesheet_name_panel::Panel)->isVisible());
@@ -145,7 +177,7 @@ TEST_F(StylesheetMenuTest, InsertcssAsksBeforeANameThatAFileHolds)
     EXPECT_EQ(w().ws.documentCount(), 1);
 
     line(stylesheet_name_panel::NameBox)->setText(u("main.css"));
-    dialogs.expectMsg(u("既に同じ名前のファイルがあります。"), MsgResult::Yes);
+    dialogs.expectReplaceQuestion(u("既に同じ名前のファイルがあります。"), MsgResult::Yes);
     press(ExecuteButton::CreateStylesheet);
     EXPECT_EQ(w().ws.documentCount(), 2);
     EXPECT_EQ(readFile(path(u("site/main.css"))), QByteArray("P { }\r\n")) << "nothing is written yet";

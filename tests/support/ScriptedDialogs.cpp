@@ -28,6 +28,14 @@ void ScriptedDialogs::expectMsg(const QString& contains, MsgResult answer)
     queue_.push_back(e);
 }
 
+void ScriptedDialogs::expectReplaceQuestion(const QString& contains, MsgResult answer)
+{
+    Expected e{Kind::Msg, contains};
+    e.msg = answer;
+    e.enterGives = MsgResult::No;
+    queue_.push_back(e);
+}
+
 void ScriptedDialogs::expectInput(const QString& contains, std::optional<QString> answer)
 {
     Expected e{Kind::Input, contains};
@@ -93,12 +101,21 @@ std::optional<ScriptedDialogs::Expected> ScriptedDialogs::take(Kind kind, const 
     return e;
 }
 
-MsgResult ScriptedDialogs::message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon)
+MsgResult ScriptedDialogs::message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon,
+                                   MsgDefault defaultButton)
 {
     msgButtons_.push_back(buttons);
-    const auto e = take(Kind::Msg, title.isEmpty() ? prompt : title + QStringLiteral(" | ") + prompt);
+    MsgResult enter = MsgResult::OK;
+    if (buttons != MsgButtons::OK)
+        enter = defaultButton == MsgDefault::No ? MsgResult::No : MsgResult::Yes;
+    msgDefaults_.push_back(enter);
+    const QString text = title.isEmpty() ? prompt : title + QStringLiteral(" | ") + prompt;
+    const auto e = take(Kind::Msg, text);
     if (!e)
         return buttons == MsgButtons::OK ? MsgResult::OK : (buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Cancel);
+    if (e->enterGives && *e->enterGives != enter)
+        ADD_FAILURE() << "Enter gives " << (enter == MsgResult::No ? "いいえ" : "はい or OK")
+                      << " in the message box: " << text.toStdString();
     return e->msg;
 }
 

@@ -14,6 +14,9 @@ public:
 
     // `contains` must occur in the dialog's text (message, prompt or title); empty matches any.
     void expectMsg(const QString& contains, MsgResult answer = MsgResult::OK);
+    // A question that would replace a file: a message box whose Enter gives いいえ; any other
+    // default button fails the test.
+    void expectReplaceQuestion(const QString& contains, MsgResult answer);
     void expectInput(const QString& contains, std::optional<QString> answer);
     void expectOpen(std::optional<QString> path, const QString& contains = QString());
     void expectSave(std::optional<QString> path, const QString& contains = QString());
@@ -25,13 +28,18 @@ public:
     int pending() const { return static_cast<int>(queue_.size()); }
     // Every dialog shown so far: its kind's name and its text.
     const QStringList& shown() const { return shown_; }
+    // The text of the last dialog shown; empty when none was.
+    QString lastShown() const { return shown_.isEmpty() ? QString() : shown_.last(); }
     // The requests the file, font and printer dialogs received, newest last.
     const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
     const std::vector<PrinterRequest>& printerRequests() const { return printerRequests_; }
     const std::vector<MsgButtons>& msgButtons() const { return msgButtons_; }
+    // The answer Enter gives in each message box shown so far: its default button.
+    const std::vector<MsgResult>& msgDefaults() const { return msgDefaults_; }
     void clear();
 
-    MsgResult message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon) override;
+    MsgResult message(const QString& prompt, MsgButtons buttons, const QString& title, MsgIcon icon,
+                     MsgDefault defaultButton) override;
     std::optional<QString> inputText(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> getOpenFileName(const FileDialogRequest& request) override;
     std::optional<QString> getSaveFileName(const FileDialogRequest& request) override;
@@ -47,6 +55,7 @@ private:
         Kind kind;
         QString contains;
         MsgResult msg = MsgResult::OK;
+        std::optional<MsgResult> enterGives; // the default button the message box must have
         std::optional<QString> text;
         std::optional<FontChoice> font;
         std::optional<QColor> colour;
@@ -59,4 +68,5 @@ private:
     std::vector<FileDialogRequest> fileRequests_;
     std::vector<PrinterRequest> printerRequests_;
     std::vector<MsgButtons> msgButtons_;
+    std::vector<MsgResult> msgDefaults_;
 };

@@ -1,6 +1,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "platform/TextFile.h"
+#include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
 #include "wizards/generators/FramesetGenerator.h"
 #include "workspace/DocumentText.h"
@@ -131,12 +132,12 @@ TEST_F(FramesWizardTest, ReplacingAnotherFileAsksTheOverwriteQuestion)
 {
     twoPages();
     writeFile(leftFolder + QStringLiteral("/index.html"), "mine");
-    dialogs.expectMsg(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::No);
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::No);
     press(frames_wizard::RunButton);
     EXPECT_EQ(readFile(leftFolder + QStringLiteral("/index.html")), QByteArray("mine"));
     EXPECT_TRUE(QFile::exists(rightFolder + QStringLiteral("/right.html"))) << "the frames' pages are written";
     press(frames_wizard::UndoButton);
-    dialogs.expectMsg(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
     press(frames_wizard::RunButton);
     EXPECT_EQ(readFile(leftFolder + QStringLiteral("/index.html")), cp932(pageOf({})));
 }
@@ -166,4 +167,77 @@ TEST_F(FramesWizardTest, TheCloseButtonsHideThePanel)
         press(button);
         EXPECT_TRUE(w().controls.get<QWidget>(frames_wizard::Panel)->isHidden());
     }
+}
+
+TEST_F(FramesWizardTest, AFramesetNamedAfterOneOfItsFramesIsRefusedAndNothingIsWritten)
+{
+    start();
+    const QString home = leftFolder + QStringLiteral("/index.html");
+    const QString other = leftFolder + QStringLiteral("/other.html");
+    writeFile(home, cp932(LeftText));
+    writeFile(other, cp932(QStringLiteral("<P>other</P>")));
+    dialogs.expectOpen(home);
+    w().commands.invoke(file_menu::OpenInCurrentTab);
+    dialogs.expectOpen(other);
+    w().commands.invoke(file_menu::OpenInNewTab);
+    ASSERT_EQ(w().ws.documentCount(), 2);
+    // The frameset page keeps its proposed name, index.html, in either frame's place.
+    const std::pair<QString, QString> frames[] = {
+        {QStringLiteral("index.html"), QStringLiteral("other.html")},
+        {QStringLiteral("other.html"), QStringLiteral("index.html")},
+    };
+    for (const auto& [first, second] : frames) {
+        SCOPED_TRACE(first.toStdString());
+        set(frames_wizard::FirstFileBox, first);
+        set(frames_wizard::SecondFileBox, second);
+        ASSERT_EQ(w().controls.get<QLineEdit>(frames_wizard::FramesetFileBox)->text(), QStringLiteral("index.html"));
+        dialogs.expectMsg(gen::framesetNameClashMessage());
+        press(frames_wizard::RunButton);
+        EXPECT_EQ(w().ws.documentCount(), 2);
+        EXPECT_EQ(w().ws.sourceEditor(0)->text(), LeftText + CrLf);
+        EXPECT_FALSE(w().ws.doc(0).modified);
+        EXPECT_EQ(readFile(home), cp932(LeftText));
+        EXPECT_EQ(readFile(other), cp932(QStringLiteral("<P>other</P>")));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+}
+
+TEST_F(FramesWizardTest, ThePagesItWroteAreTheirDocumentsOwnAndTheBaseLineGoesInOnce)
+{
+    start();
+    const QString left = leftFolder + QStringLiteral("/left.html");
+    const QString right = rightFolder + QStringLiteral("/right.html");
+    writeFile(left, cp932(LeftText));
+    writeFile(right, cp932(QStringLiteral("<P>右</P>")));
+    dialogs.expectOpen(left);
+    w().commands.invoke(file_menu::OpenInCurrentTab);
+    dialogs.expectOpen(right);
+    w().commands.invoke(file_menu::OpenInNewTab);
+    press(frames_wizard::RunButton);
+    ASSERT_EQ(w().ws.documentCount(), 3);
+    EXPECT_EQ(w().ws.sourceEditor(0)->text().count(BaseLine), 1);
+
+    // Each page's next save writes it without a question: only the editor wrote the files.
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        w().ws.selectSourceTab(n);
+        RichEdit* ed = w().ws.sourceEditor(n);
+        ed->setSelectionStart(ed->textLength());
+        ed->replaceSelection(QStringLiteral("<!-- edited -->"));
+        w().commands.invoke(file_menu::Save);
+        EXPECT_FALSE(w().ws.doc(n).modified);
+        EXPECT_TRUE(readFile(w().ws.documentPath(n)).contains("<!-- edited -->"));
+        EXPECT_EQ(dialogs.pending(), 0);
+    }
+
+    // Run again, with the frameset's tab closed: the left page keeps one BASE line, in the
+    // editor and on disk.
+    w().ws.selectSourceTab(2);
+    w().files.closeDocument();
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
+    press(frames_wizard::RunButton);
+    ASSERT_EQ(w().ws.documentCount(), 3);
+    EXPECT_EQ(w().ws.sourceEditor(0)->text().count(BaseLine), 1);
+    EXPECT_EQ(QString::fromUtf8(readFile(left)).count(BaseLine), 1);
+    EXPECT_EQ(dialogs.pending(), 0);
 }

@@ -74,10 +74,46 @@ TEST(FramesetGenerator, BaseTargetGoesBeforeTheHeadEndTag)
 {
     const QString base = "<BASE TARGET=\"right\">\r\n";
     EXPECT_EQ(gen::insertBaseTarget("<head>\r\n</head>\r\n<body></BODY>", base), "<head>\r\n" + base + "</head>\r\n<body></BODY>");
-    const QString once = gen::insertBaseTarget("<HEAD></HEAD>", base);
-    EXPECT_EQ(gen::insertBaseTarget(once, base), "<HEAD>" + base + base + "</HEAD>");
     EXPECT_EQ(gen::insertBaseTarget("<HTML>no head", base), "<HTML>no head");
     EXPECT_EQ(gen::insertBaseTarget("<HEAD></HEAD>", ""), "<HEAD></HEAD>");
+}
+
+TEST(FramesetGenerator, AHeadGetsOneBaseTargetHoweverOftenTheFramesAreMade)
+{
+    const QString base = "<BASE TARGET=\"right\">\r\n";
+    const struct Case {
+        const char* what;
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"the line of an earlier run", "<HEAD>" + base + "</HEAD>", "<HEAD>" + base + "</HEAD>"},
+        {"another target, in lower case", "<head>\r\n<base target=\"main\">\r\n</head>", "<head>\r\n" + base + "</head>"},
+        {"without a line break after it", "<HEAD><BASE TARGET=\"x\"><TITLE>t</TITLE></HEAD>",
+         "<HEAD>" + base + "<TITLE>t</TITLE></HEAD>"},
+        {"one in the body is not the head's", "<HEAD></HEAD><BODY><BASE TARGET=\"x\"></BODY>",
+         "<HEAD>" + base + "</HEAD><BODY><BASE TARGET=\"x\"></BODY>"},
+        {"a BASE without a target", "<HEAD><BASE HREF=\"/\"></HEAD>", "<HEAD><BASE HREF=\"/\">" + base + "</HEAD>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gen::insertBaseTarget(c.text, base), c.expected);
+        EXPECT_EQ(gen::insertBaseTarget(gen::insertBaseTarget(c.text, base), base), c.expected);
+    }
+}
+
+TEST(FramesetGenerator, AFramesetPageNamedAsOneOfItsFramesIsRefused)
+{
+    for (const auto& [first, second] : {std::pair{"index.html", "right.html"}, std::pair{"left.html", "index.html"}}) {
+        gen::FramesetInput in;
+        in.firstPage = QString::fromLatin1(first);
+        in.secondPage = QString::fromLatin1(second);
+        const gen::FramesetPage page = gen::makeFrameset(in);
+        EXPECT_EQ(page.message, gen::framesetNameClashMessage()) << first << " " << second;
+        EXPECT_TRUE(page.page.isEmpty());
+    }
+    gen::FramesetInput differentCase;
+    differentCase.firstPage = QStringLiteral("Index.html");
+    EXPECT_FALSE(gen::makeFrameset(differentCase).message);
 }
 
 TEST(FramesetGenerator, TheDocumentThatReceivesThePage)

@@ -19,6 +19,11 @@ QString scrolling(int choice, const QString& yesAttribute)
 FramesetPage makeFrameset(const FramesetInput& in)
 {
     FramesetPage out;
+    // A frameset page in place of one of its frames would load itself, nested without end.
+    if (in.pageName == in.firstPage || in.pageName == in.secondPage) {
+        out.message = framesetNameClashMessage();
+        return out;
+    }
     QString border;
     if (in.borders) {
         const auto width = toPixels(in.borderWidth, MmPerPixelFrameBorder);
@@ -64,6 +69,15 @@ QString insertBaseTarget(const QString& text, const QString& baseLine)
     const int p = findTag(text, QStringLiteral("</HEAD>"));
     if (p < 0 || baseLine.isEmpty())
         return text;
+    // The line an earlier run put into the head gives way to this one, with its line break.
+    const int earlier = findTag(text.left(p), QStringLiteral("<BASE TARGET="));
+    const qsizetype end = earlier < 0 ? -1 : text.indexOf(QLatin1Char('>'), earlier);
+    if (end >= 0 && end < p) {
+        qsizetype after = end + 1;
+        if (text.mid(after, 2) == CrLf)
+            after += 2;
+        return text.left(earlier) + baseLine + text.mid(after);
+    }
     return text.left(p) + baseLine + text.mid(p);
 }
 
@@ -83,6 +97,11 @@ bool isFramesPage(const QString& namePart, const FramesetInput& in)
 QString framesSaveFirstMessage()
 {
     return QStringLiteral("フレームにする１番目と２番目のファイルを、先に名前を付けて保存して下さい。") + FaceSweat;
+}
+
+QString framesetNameClashMessage()
+{
+    return QStringLiteral("全体の名前が、フレームにするページの名前と同じです。別の名前にして下さい。") + FaceSweat;
 }
 
 FrameNames frameNamesForSplit(int option5Index)

@@ -34,10 +34,13 @@ struct FramesetPage {
     QString baseLine;               // the BASE element + CR LF; empty without frames_wizard::SetTargetCheck
 };
 
+// A message instead of the page when the settings are wrong or the frameset page would take the
+// name of one of its frames.
 FramesetPage makeFrameset(const FramesetInput& in);
 
-// The text with baseLine put in front of its first "</HEAD>" (in any letter case); unchanged when
-// it has none.
+// The text with baseLine put in front of its first "</HEAD>" (in any letter case), or in place of
+// a "<BASE TARGET=" element that the head holds already, so that a page gets one however often
+// the frames are made; unchanged when it has no "</HEAD>".
 QString insertBaseTarget(const QString& text, const QString& baseLine);
 
 // The document that receives the frameset page: the last one from the third on whose text is
@@ -50,6 +53,8 @@ bool isFramesPage(const QString& namePart, const FramesetInput& in);
 
 // Shown by 実行 while document 0 or 1 has only its temporary name.
 QString framesSaveFirstMessage();
+// Shown by 実行 when the frameset page would take the name of one of the frames' pages.
+QString framesetNameClashMessage();
 
 // The frame names and the link target that the split choice frames_wizard::Split(index) puts
 // into frames_wizard::FirstNameBox, frames_wizard::SecondNameBox and frames_wizard::TargetBox.

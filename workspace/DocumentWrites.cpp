@@ -1,0 +1,80 @@
+#include "workspace/DocumentFiles.h"
+
+#include "platform/Dialogs.h"
+#include "platform/FileStamp.h"
+#include "platform/SharedConstants.h"
+#include "workspace/PathHelpers.h"
+#include "workspace/Workspace.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString SameNameQuestion = QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？");
+const QString ChangedQuestion
+    = QStringLiteral("このファイルは、開いた後でほかのプログラムによって書き換えられています。上書きしますか？");
+
+} // namespace
+
+bool DocumentFiles::heldByAnotherDocument(int n, const QString& path)
+{
+    const int holder = ws.documentHoldingFile(path, n);
+    if (holder < 0)
+        return false;
+    ws.dlg.message(QStringLiteral("「") + path + QStringLiteral("」は ") + QString::number(holder + 1)
+                   + QStringLiteral("番目のファイル（") + fileNameOf(ws.doc(holder).fileName)
+                   + QStringLiteral("）として開いているので、この名前は使えません。"));
+    return true;
+}
+
+bool DocumentFiles::mayWriteDocumentFile(int n, const QString& path, Replacing replacing)
+{
+    if (heldByAnotherDocument(n, path))
+        return false;
+    // Nothing is replaced where no file is; a folder in the way makes the write fail and say so.
+    if (!QFileInfo(path).isFile())
+        return true;
+    const Document& d = ws.doc(n);
+    const FileStamp now = fileStampOf(path);
+    const bool ownFile = !d.diskPath.isEmpty() && now.sameFileAs(fileStampOf(d.diskPath));
+    if (ownFile && now != d.diskStamp)
+        return askToReplace(ws.dlg, ChangedQuestion + CrLf + path);
+    switch (replacing) {
+    case Replacing::Ask: return ownFile || askToReplace(ws.dlg, SameNameQuestion + CrLf + path);
+    case Replacing::ChosenInDialog: return askToReplace(ws.dlg, SameNameQuestion);
+    case Replacing::AskedAlready: break;
+    }
+    return true;
+}
+
+DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QString& path, Replacing replacing,
+                                                             TextWriteResult* failure)
+{
+    if (!mayWriteDocumentFile(n, path, replacing))
+        return WriteOutcome::Declined;
+    const Document& d = ws.doc(n);
+    const TextWriteResult r = writeTextFile(path, savedText(n), d.encoding, isHtmlFileName(path), d.lineEnds);
+    if (!r.ok) {
+        if (failure)
+            *failure = r;
+        return WriteOutcome::Failed;
+    }
+    ws.fileSavedByUser(path);
+    Document& written = ws.doc(n);
+    written.diskPath = path;
+    written.diskStamp = fileStampOf(path);
+    written.modified = false;
+    return WriteOutcome::Written;
+}
+
+bool DocumentFiles::mayReplaceFiles(const QStringList& paths, const QString& whenNo)
+{
+    QStringList existing;
+    for (const QString& path : paths) {
+        if (QFileInfo(path).isFile() && !existing.contains(path))
+            existing << path;
+    }
+    if (existing.isEmpty())
+        return true;
+    return askToReplace(ws.dlg, SameNameQuestion + CrLf + existing.join(CrLf) + CrLf + whenNo);
+}
