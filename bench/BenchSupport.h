@@ -68,7 +68,7 @@ inline QString pageOfCodeBlocks(qsizetype bytes)
 class AnsweringDialogs : public Dialogs {
 public:
     int messages = 0;
-    MsgResult message(const QString&, MsgButtons, const QString&, MsgIcon) override
+    MsgResult message(const QString&, MsgButtons, const QString&, MsgIcon, MsgDefault) override
     {
         ++messages;
         return MsgResult::OK;

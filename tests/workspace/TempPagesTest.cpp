@@ -263,8 +263,10 @@ TEST_F(TempPagesTest, AClosedOrClearedDocumentsPageGoesAtOnce)
     EXPECT_FALSE(QFile::exists(page(1)));
     EXPECT_TRUE(QFile::exists(page(0)));
     EXPECT_TRUE(QFile::exists(page(2)));
-    // All cleared: no page is left to offer.
+    // All cleared, the changes thrown away: no page is left to offer.
     dialogs.expectMsg(QStringLiteral("全て初期化していいですか？"), MsgResult::Yes);
+    dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::No);
+    dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::No);
     win.commands.invoke(file_menu::ClearAll);
     EXPECT_EQ(QDir(data).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList());
     stop();
