@@ -7,6 +7,7 @@
 #include "platform/CommandRegistry.h"
 #include "platform/ControlRegistry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileBytes.h"
 #include "platform/RichEdit.h"
 #include "platform/SharedConstants.h"
 #include "platform/TabStrip.h"
@@ -576,8 +577,8 @@ LessonCommands::Outcome LessonCommands::image(const QString& argument)
     const QString source = ctx.ws.state.resourcePath(name);
     if (isBareFileName(name) && QFileInfo(source).isFile() && !folder.isEmpty()) {
         const QString target = folder + QLatin1Char('/') + name;
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
+        QByteArray bytes;
+        if (!readFileBytes(source, bytes).ok || !writeOwnFileBytes(target, bytes).ok) {
             ctx.ws.dlg.message(lesson_texts::pageUnwritable(target));
             return Outcome::Failed;
         }

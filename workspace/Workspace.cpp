@@ -282,16 +282,17 @@ bool Workspace::writePageFromFile(const QString& path, const QString& file)
 
 bool Workspace::writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error)
 {
-    const QFileInfo target(path);
-    // A page of the user's own name (the frames wizard's, the lesson's) is written as a save is.
-    if (!isOwnTempPageName(target.fileName())) {
-        const TextWriteResult r = writeTextFile(path, text + CrLf, encoding, true);
-        if (!r.ok && error)
-            *error = r.error;
-        return r.ok;
-    }
     const EncodeResult encoded = encodeText(text + CrLf, encoding, true);
-    return encoded.ok && writeOwnPage(path, encoded.bytes, error);
+    if (!encoded.ok)
+        return false;
+    if (isOwnTempPageName(QFileInfo(path).fileName()))
+        return writeOwnPage(path, encoded.bytes, error);
+    // A page under a name of its own (the lesson's, in the lesson's folder) is a file of the
+    // program's too: a link in its place is replaced, never written through.
+    const FileStatus written = writeOwnFileBytes(path, encoded.bytes);
+    if (!written.ok && error)
+        *error = written.error;
+    return written.ok;
 }
 
 void Workspace::prepareFirstDocument()

@@ -117,9 +117,9 @@ public:
     // The temporary page of document n: chosen when first needed in the document's folder. A page
     // still waiting to be made from the document's file is written first.
     QString tempPagePath(int n);
-    // Writes a page: the text followed by CR LF, in the given encoding. A temporary page is a
-    // file of the program's own, written only under a name the run may write; any other name is
-    // written as a save writes it.
+    // Writes a page of the program's own: the text followed by CR LF, in the given encoding. A
+    // temporary page is written only under a name the run may write; a page under another name
+    // (the lesson's, in its folder) is written as the program's other own files are.
     bool writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error = nullptr);
     // A page whose text is exactly a file's: the file's bytes and a final CR LF. False when it
     // could not be written that way (the caller then writes it from the text).

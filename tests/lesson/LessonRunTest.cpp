@@ -600,3 +600,20 @@ TEST_F(LessonRun, TheLessonWritesOnlyIntoItsOwnFolderAndTheStatusBarFollowsItsDo
     }
     EXPECT_EQ(w().ws.doc(1).fileName, u("Kaisetu.css"));
 }
+
+TEST_F(LessonRun, ALinkInThePlaceOfALessonFileIsReplacedNotWrittenThrough)
+{
+    // Someone put a link where the lesson copies its picture.
+    const QString victim = temp.path() + u("/victim.txt");
+    writeFile(victim, "the user's own\r\n");
+    QDir().mkpath(lessonFolder());
+    const QString picture = lessonFolder() + u("/kabe.svg");
+    ASSERT_TRUE(QFile::link(victim, picture));
+
+    openLesson();
+    pressRunToEnd();
+    EXPECT_EQ(readFile(victim), QByteArray("the user's own\r\n"));
+    const QFileInfo written(picture);
+    EXPECT_FALSE(written.isSymLink());
+    EXPECT_EQ(readFile(picture), readFile(w().state.resourcePath(u("kabe.svg"))));
+}
