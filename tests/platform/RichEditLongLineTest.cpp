@@ -104,6 +104,11 @@ TEST(RichEditLongLine, PositionsAroundCharactersAndLineBreaks)
         EXPECT_EQ(boundaryFrom(text, c.pos), c.caret) << "the reference at " << c.pos;
     }
     expectEveryOrder(ed, text);
+    // An empty text, and texts that end with an empty line.
+    for (const QString& other : {QString(), QStringLiteral("😀\r\n"), QStringLiteral("\r\n\r\n")}) {
+        ed.setText(other);
+        expectEveryOrder(ed, other);
+    }
 }
 
 TEST(RichEditLongLine, ConversionsInAnyOrderMatchThePlainWalk)
