@@ -2,6 +2,7 @@
 
 #include "platform/HugePages.h"
 #include "platform/Twips.h"
+#include "platform/Utf8Line.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -25,19 +27,6 @@ namespace {
 long bgr(const QColor& c)
 {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
-int utf8Width(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xF0)
-        return 4;
-    if (lead >= 0xE0)
-        return 3;
-    if (lead >= 0xC0)
-        return 2;
-    return 1; // a continuation byte; not reached at a character boundary
 }
 
 constexpr int PaintIndicator = 8;
@@ -63,6 +52,51 @@ QStringList localFiles(const QMimeData* data)
             files << url.toLocalFile();
     }
     return files;
+}
+
+// One line of the text with its places at start and end (the end after its line break).
+struct LineSpan {
+    Utf8Line line;
+    TextPlace first;
+    TextPlace last;
+};
+
+LineSpan lineSpan(const QsciScintilla& sci, long line)
+{
+    using Base = QsciScintillaBase;
+    const auto send = [&sci](unsigned int msg, long wParam, long lParam = 0) {
+        return sci.SendScintilla(msg, static_cast<unsigned long>(wParam), lParam);
+    };
+    const long bytes = send(Base::SCI_GETLENGTH, 0);
+    LineSpan span;
+    span.first = {send(Base::SCI_POSITIONFROMLINE, line),
+                  send(Base::SCI_INDEXPOSITIONFROMLINE, line, Base::SC_LINECHARACTERINDEX_UTF16)};
+    span.last = {send(Base::SCI_POSITIONFROMLINE, line + 1),
+                 send(Base::SCI_INDEXPOSITIONFROMLINE, line + 1, Base::SC_LINECHARACTERINDEX_UTF16)};
+    if (span.last.byte < 0 || span.last.byte > bytes)
+        span.last.byte = bytes;
+    span.line.start = span.first.byte;
+    span.line.end = span.last.byte;
+    if (span.line.start < span.line.end)
+        span.line.bytes = reinterpret_cast<const unsigned char*>(
+            sci.SendScintilla(Base::SCI_GETRANGEPOINTER, static_cast<unsigned long>(span.line.start),
+                              span.line.end - span.line.start));
+    return span;
+}
+
+// Of the line's start, its end and an earlier place on it, the one with the fewest code units
+// (or bytes) to walk to `target`.
+TextPlace nearestPlace(const LineSpan& span, const TextPlace* earlier, long target, long TextPlace::*measure)
+{
+    TextPlace from = span.first;
+    long distance = target - span.first.*measure;
+    if (span.last.*measure - target < distance) {
+        from = span.last;
+        distance = span.last.*measure - target;
+    }
+    if (earlier && std::abs(earlier->*measure - target) < distance)
+        from = *earlier;
+    return from;
 }
 
 } // namespace
@@ -267,25 +301,10 @@ int RichEdit::toByte(int pos) const
 {
     if (pos <= 0)
         return 0;
-    const long bytes = send(QsciScintillaBase::SCI_GETLENGTH);
     const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(pos), QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    long units = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    long b = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    long lineEnd = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1));
-    if (lineEnd < 0 || lineEnd > bytes)
-        lineEnd = bytes;
-    if (b < lineEnd && units < pos) {
-        const auto* p = reinterpret_cast<const unsigned char*>(
-            sci_->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(b), lineEnd - b));
-        const long start = b;
-        while (units < pos && b < lineEnd) {
-            const int w = utf8Width(p[b - start]);
-            units += (w == 4) ? 2 : 1;
-            b += w;
-        }
-    }
-    if (b > bytes)
-        b = bytes;
+    const TextPlace place = walkTo(line, pos, &TextPlace::units);
+    const long bytes = send(QsciScintillaBase::SCI_GETLENGTH);
+    long b = std::min(place.byte, bytes);
     // Never between CR and LF.
     if (b > 0 && b < bytes && send(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(b - 1)) == '\r'
         && send(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(b)) == '\n')
@@ -298,9 +317,17 @@ int RichEdit::fromByte(int byte) const
     if (byte <= 0)
         return 0;
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(byte));
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long base = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line), QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    return static_cast<int>(base + send(QsciScintillaBase::SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), byte));
+    return static_cast<int>(walkTo(line, byte, &TextPlace::byte).units);
+}
+
+TextPlace RichEdit::walkTo(long line, long target, long TextPlace::*measure) const
+{
+    const LineSpan span = lineSpan(*sci_, line);
+    const TextPlace from = nearestPlace(span, lastPlace_.line == line ? &lastPlace_.place : nullptr, target, measure);
+    const TextPlace place = measure == &TextPlace::units ? span.line.placeOfUnits(from, target)
+                                                         : span.line.placeOfByte(from, target);
+    lastPlace_ = {line, place};
+    return place;
 }
 
 // ---- text ------------------------------------------------------------------------------------
@@ -335,6 +362,7 @@ void RichEdit::setTextUtf8(const QByteArray& text)
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
     replaceRange(0, send(QsciScintillaBase::SCI_GETLENGTH), text);
+    lastPlace_ = {};
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, ModificationEvents);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
@@ -564,6 +592,8 @@ void RichEdit::printAll(QsciPrinter& printer)
 
 void RichEdit::onModified(int position, int modificationType, int length)
 {
+    // The place of the last conversion may stand anywhere after the change.
+    lastPlace_ = {};
     if (!(modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
         return;
     if ((modificationType & QsciScintillaBase::SC_MOD_INSERTTEXT) && length > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Utf8Line.h"
+
 #include <QColor>
 #include <QFont>
 #include <QStringList>
@@ -102,6 +104,9 @@ private:
     friend class richedit_detail::Scintilla;
     int toByte(int pos) const;
     int fromByte(int byte) const;
+    // The place on `line` for a target in code units or bytes (`measure`), walked from the
+    // nearest of the line's ends and the last place found; it becomes the last place.
+    TextPlace walkTo(long line, long target, long TextPlace::*measure) const;
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
     long sendPtr(unsigned int msg, unsigned long wParam, const char* lParam) const;
     void onModified(int position, int modificationType, int length);
@@ -113,4 +118,12 @@ private:
     QColor back_;
     QFont font_;
     bool forwardingKey_ = false;
+    // Where the last conversion ended: conversions come in runs close together on one line
+    // (every occurrence of a word, in order), and each walks only from there to its target.
+    // Forgotten whenever the text changes.
+    struct LastPlace {
+        long line = -1;
+        TextPlace place;
+    };
+    mutable LastPlace lastPlace_;
 };
