@@ -36,7 +36,7 @@ QString oneLinePage(qsizetype bytes)
 // and marks them.
 class AnswerNo : public QtDialogs {
 public:
-    MsgResult message(const QString&, MsgButtons buttons, const QString&, MsgIcon) override
+    MsgResult message(const QString&, MsgButtons buttons, const QString&, MsgIcon, MsgDefault) override
     {
         return buttons == MsgButtons::OK ? MsgResult::OK : MsgResult::No;
     }
