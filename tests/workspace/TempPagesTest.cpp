@@ -298,4 +298,12 @@ TEST_F(TempPagesTest, ARecoveredDocumentShowsTheNameOfItsFileButWasNotReadFromIt
     EXPECT_EQ(readFile(file), QByteArray("<P>a</P>\r\n"));
     EXPECT_EQ(again.ws.documentHoldingFile(file), -1);
     EXPECT_TRUE(again.ws.doc(0).diskPath.isEmpty());
+    // Writing it back into that file asks first; いいえ keeps the file and the recovered text.
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::No);
+    EXPECT_FALSE(again.files.save());
+    EXPECT_EQ(readFile(file), QByteArray("<P>a</P>\r\n"));
+    EXPECT_TRUE(again.ws.doc(0).modified);
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
+    EXPECT_TRUE(again.files.save());
+    EXPECT_EQ(readFile(file), QByteArray("<H1>new</H1><P>a</P>\r\n\r\n"));
 }
