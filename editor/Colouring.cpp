@@ -1,5 +1,6 @@
 #include "editor/Colouring.h"
 
+#include "platform/BusyCursor.h"
 #include "platform/RichEdit.h"
 #include "workspace/Workspace.h"
 
@@ -84,6 +85,8 @@ void Colouring::recolour(RichEdit* editor)
 void Colouring::recolourCurrent()
 {
     RichEdit* ed = ws.currentEditor();
+    // A page of megabytes on one line takes a second or more.
+    const BusyCursor busy(ed);
     const int top = ed->firstVisibleLine();
     const int caret = ed->selectionStart();
     recolour(ed);

@@ -10,6 +10,7 @@
 #include "editor/GrammarCheck.h"
 #include "editor/Insertion.h"
 #include "editor/UndoRing.h"
+#include "platform/BusyCursor.h"
 #include "platform/ControlRegistry.h"
 #include "platform/Dialogs.h"
 #include "platform/RichEdit.h"
@@ -17,7 +18,6 @@
 #include "workspace/PanelKit.h"
 #include "workspace/Workspace.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 
 namespace {
@@ -57,9 +57,8 @@ void GrammarPanel::runCheck()
 {
     replaceHalfWidthKana();
     RichEdit* ed = ctx.ws.currentEditor();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy(ed);
     const std::optional<CheckFinding> shown = grammarCheck(ed->text()).shown();
-    QApplication::restoreOverrideCursor();
     if (!shown) {
         ctx.colour.recolourCurrent();
         return;

@@ -8,6 +8,7 @@
 #include "editor/Insertion.h"
 #include "editor/SearchReplace.h"
 #include "editor/Colouring.h"
+#include "platform/BusyCursor.h"
 #include "platform/ControlRegistry.h"
 #include "platform/RichEdit.h"
 #include "platform/Twips.h"
@@ -222,7 +223,8 @@ void SearchPanels::replaceAll()
     const auto r = ::replaceAll(ed->text(), selectionOf(ed), find, panelBox(replace_panel::ReplacementBox)->text());
     if (!r)
         return;
-    // One new text, one recolour, and the view where it was.
+    // One new text, one recolour, and the view where it was; on a large page that takes seconds.
+    const BusyCursor busy(ed);
     const int top = ed->firstVisibleLine();
     ed->setText(r->text);
     ctx.colour.recolour(ed);

@@ -4,6 +4,7 @@
 
 #include "editor/EditApply.h"
 #include "platform/RichEdit.h"
+#include "support/CursorWatch.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,6 +180,21 @@ TEST_F(SearchPanelsTest, ReplaceAllIsExactOneStepAndClosesThePanel)
     option(replace_panel::AllAtOnce)->setChecked(true);
     press(ExecuteButton::ReplaceAll);
     EXPECT_EQ(ed()->text(), QStringLiteral("日本語と日本\r\nにほん日本")) << "an empty find text does nothing";
+}
+
+TEST_F(SearchPanelsTest, ReplaceAllRunsUnderTheBusyCursor)
+{
+    // On a page of megabytes the new text and its colours take seconds.
+    setDocument("<a>b</a><a>c</a>«»");
+    replace(QStringLiteral("a>"), QStringLiteral("A>"));
+    option(replace_panel::AllAtOnce)->setChecked(true);
+    CursorWatch watch;
+    watch.watch(ed(), &RichEdit::textChanged);
+    press(ExecuteButton::ReplaceAll);
+    EXPECT_EQ(ed()->text(), QStringLiteral("<A>b</A><A>c</A>"));
+    watch.seen.removeDuplicates();
+    EXPECT_EQ(watch.seen, QStringList{QStringLiteral("busy")});
+    EXPECT_EQ(overrideCursorName(), QStringLiteral("none")) << "and it is gone afterwards";
 }
 
 TEST_F(SearchPanelsTest, CloseButtonsHideTheirPanels)
