@@ -86,7 +86,7 @@ void Colouring::recolourCurrent()
 {
     RichEdit* ed = ws.currentEditor();
     // A page of megabytes on one line takes a second or more.
-    const BusyCursor busy(ed);
+    const BusyCursor busyCursor(ed);
     const int top = ed->firstVisibleLine();
     const int caret = ed->selectionStart();
     recolour(ed);

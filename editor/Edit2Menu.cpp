@@ -103,7 +103,7 @@ void Edit2Menu::reindentHtml()
     const QString t = ed->text();
     const qsizetype limit = reindentLimit(t.size());
     {
-        const BusyCursor busy(ed);
+        const BusyCursor busyCursor(ed);
         const std::optional<QString> out = indentHtmlWithin(t, limit);
         if (out) {
             ctx.undo.takeSnapshot();

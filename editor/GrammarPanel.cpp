@@ -57,7 +57,7 @@ void GrammarPanel::runCheck()
 {
     replaceHalfWidthKana();
     RichEdit* ed = ctx.ws.currentEditor();
-    const BusyCursor busy(ed);
+    const BusyCursor busyCursor(ed);
     const std::optional<CheckFinding> shown = grammarCheck(ed->text()).shown();
     if (!shown) {
         ctx.colour.recolourCurrent();

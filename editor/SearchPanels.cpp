@@ -224,7 +224,7 @@ void SearchPanels::replaceAll()
     if (!r)
         return;
     // One new text, one recolour, and the view where it was; on a large page that takes seconds.
-    const BusyCursor busy(ed);
+    const BusyCursor busyCursor(ed);
     const int top = ed->firstVisibleLine();
     ed->setText(r->text);
     ctx.colour.recolour(ed);

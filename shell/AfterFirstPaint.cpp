@@ -59,5 +59,5 @@ void AfterFirstPaint::run()
     const std::function<void()> work = std::move(work_);
     work_ = nullptr;
     work();
-    Q_EMIT done();
+    Q_EMIT workDone();
 }

@@ -22,7 +22,7 @@ public:
 
 Q_SIGNALS:
     // The work has run.
-    void done();
+    void workDone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

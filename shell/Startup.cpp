@@ -38,7 +38,7 @@ bool folderWritable(const QString& folder)
 // cursor; the program folder is the current folder afterwards.
 void openCommandLine(MainWindow& window, QString name, const QString& startFolder)
 {
-    const BusyCursor busy;
+    const BusyCursor busyCursor;
     QDir::setCurrent(window.state.dataFolder);
     // A relative name is taken from where the program was started when it is there.
     if (QFileInfo(name).isRelative() && !startFolder.isEmpty() && QFileInfo::exists(startFolder + QLatin1Char('/') + name))

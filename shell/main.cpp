@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("PELMOR_QUIT_WHEN_IDLE")) {
         const auto quitWhenIdle = [&app] { QTimer::singleShot(0, &app, &QCoreApplication::quit); };
         if (run->commandLineOpening && run->commandLineOpening->pending())
-            QObject::connect(run->commandLineOpening.get(), &AfterFirstPaint::done, &app, quitWhenIdle);
+            QObject::connect(run->commandLineOpening.get(), &AfterFirstPaint::workDone, &app, quitWhenIdle);
         else
             quitWhenIdle();
     }

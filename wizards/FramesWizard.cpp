@@ -30,9 +30,9 @@ FramesWizard::FramesWizard(Workspace& workspace, DocumentFiles& documentFiles, C
     const auto onClick = [this](ControlId button, void (FramesWizard::*handler)()) {
         connect(controls.get<QPushButton>(button), &QPushButton::clicked, this, handler);
     };
-    onClick(frames_wizard::CloseBox, &FramesWizard::close);
+    onClick(frames_wizard::CloseBox, &FramesWizard::closeWizard);
     onClick(frames_wizard::RunButton, &FramesWizard::run);
-    onClick(frames_wizard::CloseButton, &FramesWizard::close);
+    onClick(frames_wizard::CloseButton, &FramesWizard::closeWizard);
     onClick(frames_wizard::UndoButton, &FramesWizard::undo);
 }
 
@@ -41,7 +41,7 @@ gen::FramesetInput FramesWizard::input() const
     return panel::framesetSettings(controls);
 }
 
-void FramesWizard::close()
+void FramesWizard::closeWizard()
 {
     controls.get<QWidget>(frames_wizard::Panel)->hide();
 }
@@ -103,7 +103,7 @@ bool FramesWizard::makeFrameset()
     addBaseTarget(page.baseLine);
 
     for (int i = 0; i < ws.documentCount(); ++i) {
-        if (gen::isFramesPage(fileNameOf(ws.doc(i).fileName), in) && !writePage(i))
+        if (gen::isFramesPage(fileNameOf(ws.doc(i).fileName), in) && !writeFramesPage(i))
             break;
     }
     return true;
@@ -129,7 +129,7 @@ void FramesWizard::addBaseTarget(const QString& baseLine)
     d.sourceEditor->setSelectionStart(caret);
 }
 
-bool FramesWizard::writePage(int i)
+bool FramesWizard::writeFramesPage(int i)
 {
     const Document& d = ws.doc(i);
     const QString path = d.folder + QLatin1Char('/') + fileNameOf(d.fileName);

@@ -21,7 +21,7 @@ public:
     FramesWizard(Workspace& workspace, DocumentFiles& files, Colouring& colouring, ControlRegistry& controls);
 
     // The buttons "×" and "閉る": the panel goes.
-    void close();
+    void closeWizard();
     // Builds the frameset page from the panel into a document and writes the pages. False when
     // it stopped before the page was put anywhere.
     bool makeFrameset();
@@ -36,7 +36,7 @@ private:
     void undo();
     // Writes document i's whole text into its folder under its own name, asking first when a
     // file there is not the document's own; false after a failed write was reported.
-    bool writePage(int i);
+    bool writeFramesPage(int i);
     void addBaseTarget(const QString& baseLine);
 
     struct Kept {

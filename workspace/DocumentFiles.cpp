@@ -60,7 +60,7 @@ bool DocumentFiles::readFile(const QString& folder, const QString& name)
     const QString full = folder + QLatin1Char('/') + name;
     // A large file takes a while to read, decode and colour: the busy cursor shows it meanwhile
     // (a question asked on the way shows the usual pointer).
-    const BusyCursor busy(ws.doc(n).sourceEditor);
+    const BusyCursor busyCursor(ws.doc(n).sourceEditor);
     // Taken before reading: a change made while the file is read shows at the next save.
     const FileStamp stamp = fileStampOf(full);
     const Utf8ReadResult r = readTextFileAsUtf8(full);

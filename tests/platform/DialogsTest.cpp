@@ -143,7 +143,7 @@ TEST(QtMessageBoxes, AQuestionAskedUnderTheBusyCursorShowsTheUsualPointer)
     QtDialogs qtDialogs;
     Dialogs& dialogs = qtDialogs;
     {
-        const BusyCursor busy;
+        const BusyCursor busyCursor;
         EXPECT_EQ(dialogs.message(QStringLiteral("続けますか？"), MsgButtons::YesNo), MsgResult::Yes);
         EXPECT_EQ(overrideCursorName(), QStringLiteral("busy")) << "the work goes on afterwards";
     }

@@ -32,7 +32,7 @@ MainWindow& AppFixture::start(const QString& commandLine)
     // What the command line names is opened once the window has been painted.
     if (AfterFirstPaint* opening = app->commandLineOpening.get(); opening && opening->pending()) {
         QEventLoop loop;
-        QObject::connect(opening, &AfterFirstPaint::done, &loop, &QEventLoop::quit);
+        QObject::connect(opening, &AfterFirstPaint::workDone, &loop, &QEventLoop::quit);
         loop.exec();
     }
     QApplication::processEvents();
