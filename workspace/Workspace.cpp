@@ -439,11 +439,8 @@ void Workspace::removeDocument(int n)
     // The slot of the last document keeps its folder for the next document added there.
     folderLeftInSlot[static_cast<size_t>(last)] = doc(last).folder;
     std::unique_ptr<Document> gone = std::move(docs_[static_cast<size_t>(n)]);
-    dirty_.remove(gone.get());
-    waitingPages_.remove(gone.get());
     // Its page goes with it: a later start has no closed document to offer back.
-    if (!gone->tempPage.isEmpty())
-        pages.deletePage(gone->tempPage);
+    dropPage(*gone);
     docs_.erase(docs_.begin() + n);
     // Its two tabs go; the captions of the later ones move along.
     tabs_.removeTab(previewTab(n));
@@ -465,10 +462,7 @@ void Workspace::removeAllButFirst()
 {
     for (int i = documentCount() - 1; i >= 1; --i) {
         folderLeftInSlot[static_cast<size_t>(i)] = doc(i).folder;
-        dirty_.remove(docs_.back().get());
-        waitingPages_.remove(docs_.back().get());
-        if (!docs_.back()->tempPage.isEmpty())
-            pages.deletePage(docs_.back()->tempPage);
+        dropPage(*docs_.back());
         docs_.pop_back();
         Q_EMIT documentRemoved(i);
     }
@@ -484,7 +478,11 @@ void Workspace::removeAllButFirst()
 
 void Workspace::discardTempPage(int n)
 {
-    Document& d = doc(n);
+    dropPage(doc(n));
+}
+
+void Workspace::dropPage(const Document& d)
+{
     dirty_.remove(&d);
     waitingPages_.remove(&d);
     if (!d.tempPage.isEmpty())

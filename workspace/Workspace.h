@@ -175,6 +175,8 @@ private:
     void markChanged(int index);
     void writePageOnFocusLoss(int index);
     void writeDirtyPages();
+    // A document's page is no longer written and is deleted (a closed or cleared document).
+    void dropPage(const Document& d);
     // What a document's page holds: its whole text, with the hidden header and footer and the
     // folded regions.
     static QString pageText(const Document& d);

@@ -55,6 +55,14 @@ protected:
         set(frames_wizard::FirstFileBox, QStringLiteral("left.html"));
         set(frames_wizard::SecondFileBox, QStringLiteral("right.html"));
     }
+    // Two files of the user's, read from disk through the File menu into two tabs.
+    void openTwoFiles(const QString& first, const QString& second)
+    {
+        dialogs.expectOpen(first);
+        w().commands.invoke(file_menu::OpenInCurrentTab);
+        dialogs.expectOpen(second);
+        w().commands.invoke(file_menu::OpenInNewTab);
+    }
     void set(ControlId box, const QString& text) { w().controls.get<QLineEdit>(box)->setText(text); }
     void press(ControlId button) { w().controls.get<QPushButton>(button)->click(); }
     QString pageOf(const gen::FramesetInput& in) { return gen::makeFrameset(in).page; }
@@ -176,10 +184,7 @@ TEST_F(FramesWizardTest, AFramesetNamedAfterOneOfItsFramesIsRefusedAndNothingIsW
     const QString other = leftFolder + QStringLiteral("/other.html");
     writeFile(home, cp932(LeftText));
     writeFile(other, cp932(QStringLiteral("<P>other</P>")));
-    dialogs.expectOpen(home);
-    w().commands.invoke(file_menu::OpenInCurrentTab);
-    dialogs.expectOpen(other);
-    w().commands.invoke(file_menu::OpenInNewTab);
+    openTwoFiles(home, other);
     ASSERT_EQ(w().ws.documentCount(), 2);
     // The frameset page keeps its proposed name, index.html, in either frame's place.
     const std::pair<QString, QString> frames[] = {
@@ -209,10 +214,7 @@ TEST_F(FramesWizardTest, ThePagesItWroteAreTheirDocumentsOwnAndTheBaseLineGoesIn
     const QString right = rightFolder + QStringLiteral("/right.html");
     writeFile(left, cp932(LeftText));
     writeFile(right, cp932(QStringLiteral("<P>右</P>")));
-    dialogs.expectOpen(left);
-    w().commands.invoke(file_menu::OpenInCurrentTab);
-    dialogs.expectOpen(right);
-    w().commands.invoke(file_menu::OpenInNewTab);
+    openTwoFiles(left, right);
     press(frames_wizard::RunButton);
     ASSERT_EQ(w().ws.documentCount(), 3);
     EXPECT_EQ(w().ws.sourceEditor(0)->text().count(BaseLine), 1);
