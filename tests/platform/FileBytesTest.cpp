@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 using filetest::entries;
+using filetest::modeOf;
 using filetest::readBytes;
 using filetest::writeBytes;
 
@@ -400,12 +401,6 @@ TEST(FileWrite, PermissionsCountForTheSuperuserToo)
     EXPECT_EQ(entries(locked), QStringList{"index.html"});
     EXPECT_EQ(entries(open), QStringList{"index.html"});
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
 }
 
 void setMode(const QString& path, mode_t mode)
