@@ -43,8 +43,8 @@ FileStatus failedCall(int error, FileProblem other);
 // a device or a folder is refused without reading from it, and opening never waits for a writer.
 FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes);
 
-// Every write below puts the bytes into a new file beside the file, created readable by the user
-// alone, flushes it to the disk, gives it its mode and renames it over the file; on any failure
+// Each writer that follows puts the bytes into a new file beside the file, created readable by the
+// user alone, flushes it to the disk, gives it its mode and renames it over the file; on any failure
 // the new file is removed and the file is left as it was. A successful write removes what killed
 // writes of the same file left beside it (see platform/NewCopies.h).
 //
