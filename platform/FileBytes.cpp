@@ -1,10 +1,11 @@
 #include "platform/FileBytes.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/HugePages.h"
+#include "platform/NewCopies.h"
+#include "platform/WritePath.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -58,11 +59,6 @@ FileProblem problemOf(int error, FileProblem other)
     }
 }
 
-FileStatus systemFailure(int error, FileProblem other)
-{
-    return failed(problemOf(error, other), qt_error_string(error));
-}
-
 // Folders, devices, pipes and sockets are refused by what the name is, before it is opened.
 FileStatus refusedKind(const struct stat& st, qint64 maxBytes)
 {
@@ -73,64 +69,6 @@ FileStatus refusedKind(const struct stat& st, qint64 maxBytes)
     if (st.st_size > maxBytes)
         return failed(FileProblem::TooLarge, qt_error_string(EFBIG));
     return succeeded();
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-    // Closes now and reports what close reported; the descriptor is gone either way.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// The file a name finally stands for when it is a symbolic link, also when that file does not
-// exist yet; the name itself when the links go round in a circle.
-QString followLinks(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
-}
-
-// A name for the new copy beside `leaf` in the open folder that no file has: created with
-// O_EXCL, so nothing that is already there is ever opened. Returns -1 with errno set on failure.
-int createBeside(int folder, const QByteArray& leaf, QByteArray& tempLeaf)
-{
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        // Always eight digits (a ninth, leading, is dropped), so that a save makes the same
-        // allocations whatever the number: fuzz runs with a fixed seed then repeat themselves.
-        const QByteArray suffix = QByteArray::number(QRandomGenerator::global()->generate() | (quint64(1) << 32), 16).mid(1);
-        tempLeaf = '.' + leaf + '.' + suffix;
-        if (tempLeaf.size() > 255)
-            tempLeaf = ".save." + suffix;
-        const int fd = ::openat(folder, tempLeaf.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 bool writeAll(int fd, const char* data, qsizetype size)
@@ -150,6 +88,11 @@ bool writeAll(int fd, const char* data, qsizetype size)
 
 } // namespace
 
+FileStatus failedCall(int error, FileProblem other)
+{
+    return failed(problemOf(error, other), qt_error_string(error));
+}
+
 namespace {
 
 // Reads the whole of an open file once it has been checked to be one that may be read: a
@@ -158,7 +101,7 @@ FileStatus readOpenFile(const Descriptor& fd, QByteArray& bytes, qint64 maxBytes
 {
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
-        return systemFailure(errno, FileProblem::ReadFailed);
+        return failedCall(errno, FileProblem::ReadFailed);
     if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
         return refused;
     if (ownOnly && st.st_uid != ::geteuid())
@@ -179,7 +122,7 @@ FileStatus readOpenFile(const Descriptor& fd, QByteArray& bytes, qint64 maxBytes
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return systemFailure(errno, FileProblem::ReadFailed);
+            return failedCall(errno, FileProblem::ReadFailed);
         }
         if (n == 0)
             break;
@@ -203,14 +146,14 @@ FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (name.isEmpty())
-        return systemFailure(ENOENT, FileProblem::ReadFailed);
+        return failedCall(ENOENT, FileProblem::ReadFailed);
     if (::stat(name.constData(), &st) != 0)
-        return systemFailure(errno, FileProblem::ReadFailed);
+        return failedCall(errno, FileProblem::ReadFailed);
     if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
         return refused;
     const Descriptor fd(::open(name.constData(), ReadFlags));
     if (fd.get() < 0)
-        return systemFailure(errno, FileProblem::ReadFailed);
+        return failedCall(errno, FileProblem::ReadFailed);
     return readOpenFile(fd, bytes, maxBytes, false);
 }
 
@@ -220,9 +163,9 @@ FileStatus readOwnFileBytes(const QString& path, QByteArray& bytes, qint64 maxBy
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (name.isEmpty())
-        return systemFailure(ENOENT, FileProblem::ReadFailed);
+        return failedCall(ENOENT, FileProblem::ReadFailed);
     if (::lstat(name.constData(), &st) != 0)
-        return systemFailure(errno, FileProblem::ReadFailed);
+        return failedCall(errno, FileProblem::ReadFailed);
     if (S_ISLNK(st.st_mode))
         return failed(FileProblem::SymbolicLink, qt_error_string(ELOOP));
     if (FileStatus refused = refusedKind(st, maxBytes); !refused.ok)
@@ -230,7 +173,7 @@ FileStatus readOwnFileBytes(const QString& path, QByteArray& bytes, qint64 maxBy
     const Descriptor fd(::open(name.constData(), ReadFlags | O_NOFOLLOW));
     if (fd.get() < 0)
         return errno == ELOOP ? failed(FileProblem::SymbolicLink, qt_error_string(ELOOP))
-                              : systemFailure(errno, FileProblem::ReadFailed);
+                              : failedCall(errno, FileProblem::ReadFailed);
     return readOpenFile(fd, bytes, maxBytes, true);
 }
 
@@ -247,18 +190,18 @@ namespace {
 
 // What becomes of the last name of a write when it is a symbolic link.
 enum class LastName {
-    Followed,     // it is looked at through the link (writeFileBytes has followed the links already)
+    Followed,     // the links have been followed already (findWritePlace): a link there now is replaced
     ReplacedAsIs, // the link itself is replaced, and what it points to is left alone
 };
 
 // Writes bytes to a new file in the open folder and renames it over leaf (see writeFileBytes).
-FileStatus replaceInFolder(int folder, const QByteArray& leaf, const QByteArray& bytes, LastName lastName)
+FileStatus replaceInFolder(int folder, const QByteArray& leaf, const QByteArray& bytes, LastName lastName,
+                           const FileAccess& access)
 {
     struct stat st {};
-    const int statFlags = lastName == LastName::ReplacedAsIs ? AT_SYMLINK_NOFOLLOW : 0;
-    const bool exists = ::fstatat(folder, leaf.constData(), &st, statFlags) == 0;
+    const bool exists = ::fstatat(folder, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!exists && errno != ENOENT)
-        return systemFailure(errno, FileProblem::WriteFailed);
+        return failedCall(errno, FileProblem::WriteFailed);
     const bool regular = exists && S_ISREG(st.st_mode);
     if (exists && !S_ISLNK(st.st_mode)) {
         if (S_ISDIR(st.st_mode))
@@ -271,32 +214,41 @@ FileStatus replaceInFolder(int folder, const QByteArray& leaf, const QByteArray&
         // Renaming would replace a file that its owner has made read-only. The effective user
         // counts, as for every other step.
         if (::faccessat(folder, leaf.constData(), W_OK, AT_EACCESS) != 0)
-            return systemFailure(errno, FileProblem::WriteFailed);
+            return failedCall(errno, FileProblem::WriteFailed);
     }
 
     QByteArray tempLeaf;
-    Descriptor fd(createBeside(folder, leaf, tempLeaf));
+    Descriptor fd(createNewCopy(folder, leaf, tempLeaf));
     if (fd.get() < 0)
-        return systemFailure(errno, FileProblem::WriteFailed);
+        return failedCall(errno, FileProblem::WriteFailed);
+    // The copy stays locked until it has its name: a second descriptor holds the lock while the
+    // first is closed, which reports what the flush on closing found.
+    Descriptor lockHolder;
     bool written = false;
     int error = 0;
-    if (regular)
-        ::fchmod(fd.get(), st.st_mode & 07777);
     if (!writeAll(fd.get(), bytes.constData(), bytes.size()))
         error = errno;
     // A full disk may show only when the data goes to it.
     else if (::fdatasync(fd.get()) != 0 && errno != EINVAL)
         error = errno;
-    else if (!fd.close())
+    else if (!access.give(fd.get(), regular ? &st : nullptr))
         error = errno;
-    else if (::renameat(folder, tempLeaf.constData(), folder, leaf.constData()) != 0)
-        error = errno;
-    else
-        written = true;
-    if (written)
-        return succeeded();
-    ::unlinkat(folder, tempLeaf.constData(), 0);
-    return systemFailure(error ? error : EIO, FileProblem::WriteFailed);
+    else {
+        lockHolder.reset(::dup(fd.get()));
+        if (!fd.close())
+            error = errno;
+        else if (::renameat(folder, tempLeaf.constData(), folder, leaf.constData()) != 0)
+            error = errno;
+        else
+            written = true;
+    }
+    if (!written) {
+        ::unlinkat(folder, tempLeaf.constData(), 0);
+        return failedCall(error ? error : EIO, FileProblem::WriteFailed);
+    }
+    lockHolder.reset(-1);
+    removeLeftoverCopies(folder, leaf);
+    return succeeded();
 }
 
 // A folder opened only to name what is in it: neither reading it nor its contents is needed.
@@ -309,37 +261,45 @@ int openFolder(int parent, const QByteArray& name, int flags = 0)
 
 FileStatus writeFileBytes(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray name = QFile::encodeName(followLinks(path));
+    const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty() || name.endsWith('/'))
-        return systemFailure(name.isEmpty() ? ENOENT : EISDIR, FileProblem::WriteFailed);
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray folderName = slash < 0 ? QByteArray(".") : name.left(qMax<qsizetype>(slash, 1));
-    const Descriptor folder(openFolder(AT_FDCWD, folderName));
-    if (folder.get() < 0)
-        return systemFailure(errno, FileProblem::WriteFailed);
-    return replaceInFolder(folder.get(), name.mid(slash + 1), bytes, LastName::Followed);
+        return failedCall(name.isEmpty() ? ENOENT : EISDIR, FileProblem::WriteFailed);
+    const WritePlace place = findWritePlace(name, true);
+    if (!place.status.ok)
+        return place.status;
+    if (place.leaf.isEmpty())
+        return failed(FileProblem::Folder, qt_error_string(EISDIR));
+    return replaceInFolder(place.folder.get(), place.leaf, bytes, LastName::Followed, FileAccess::asBefore());
+}
+
+QString foreignLinkOn(const QString& path)
+{
+    const WritePlace place = findWritePlace(QFile::encodeName(path), true);
+    return place.status.problem == FileProblem::ForeignLink ? QFile::decodeName(place.link) : QString();
 }
 
 namespace {
 
-// Writes below the open root: names are the folders on the way and the file's own name.
-FileStatus writeBelow(const QByteArray& rootName, const QList<QByteArray>& names, const QByteArray& bytes)
+// Writes below the root: names are the folders on the way and the file's own name.
+FileStatus writeBelow(const QByteArray& rootName, const QList<QByteArray>& names, const QByteArray& bytes,
+                      const FileAccess& access)
 {
     for (const QByteArray& name : names) {
         if (name.isEmpty() || name == "." || name == "..")
-            return systemFailure(ENOENT, FileProblem::WriteFailed);
+            return failedCall(ENOENT, FileProblem::WriteFailed);
     }
     if (rootName.isEmpty())
-        return systemFailure(ENOENT, FileProblem::WriteFailed);
-    Descriptor folder(openFolder(AT_FDCWD, rootName));
+        return failedCall(ENOENT, FileProblem::WriteFailed);
+    FileStatus rootStatus;
+    Descriptor folder(openWriteFolder(rootName, rootStatus));
     if (folder.get() < 0)
-        return systemFailure(errno, FileProblem::WriteFailed);
+        return rootStatus;
     for (qsizetype i = 0; i + 1 < names.size(); ++i) {
         const QByteArray& name = names[i];
         int next = openFolder(folder.get(), name, O_NOFOLLOW);
         if (next < 0 && errno == ENOENT) {
             if (::mkdirat(folder.get(), name.constData(), 0777) != 0 && errno != EEXIST)
-                return systemFailure(errno, FileProblem::WriteFailed);
+                return failedCall(errno, FileProblem::WriteFailed);
             next = openFolder(folder.get(), name, O_NOFOLLOW);
         }
         if (next < 0) {
@@ -347,26 +307,27 @@ FileStatus writeBelow(const QByteArray& rootName, const QList<QByteArray>& names
             struct stat st {};
             if (::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
                 return failed(FileProblem::SymbolicLink, qt_error_string(ELOOP));
-            return systemFailure(error, FileProblem::WriteFailed);
+            return failedCall(error, FileProblem::WriteFailed);
         }
         folder.reset(next);
     }
-    return replaceInFolder(folder.get(), names.last(), bytes, LastName::ReplacedAsIs);
+    return replaceInFolder(folder.get(), names.last(), bytes, LastName::ReplacedAsIs, access);
 }
 
 } // namespace
 
-FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes)
+FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes,
+                               const FileAccess& access)
 {
-    return writeBelow(QFile::encodeName(root), QFile::encodeName(relativePath).split('/'), bytes);
+    return writeBelow(QFile::encodeName(root), QFile::encodeName(relativePath).split('/'), bytes, access);
 }
 
-FileStatus writeOwnFileBytes(const QString& path, const QByteArray& bytes)
+FileStatus writeOwnFileBytes(const QString& path, const QByteArray& bytes, const FileAccess& access)
 {
     const QByteArray name = QFile::encodeName(path);
     const qsizetype slash = name.lastIndexOf('/');
     const QByteArray folderName = slash < 0 ? QByteArray(".") : name.left(qMax<qsizetype>(slash, 1));
-    return writeBelow(folderName, {name.mid(slash + 1)}, bytes);
+    return writeBelow(folderName, {name.mid(slash + 1)}, bytes, access);
 }
 
 QString setAside(const QString& path)

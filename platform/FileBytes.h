@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileAccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -20,6 +22,7 @@ enum class FileProblem {
     WriteFailed,    // any other failure while writing
     SymbolicLink,   // a symbolic link where none may be followed (the program's own files)
     OtherOwner,     // a file of another user's where only a file of the program's own may stand
+    ForeignLink,    // a symbolic link of another user's in a folder that every user may write
 };
 
 // The largest file that is read: larger ones are refused before any of it is read.
@@ -32,15 +35,31 @@ struct FileStatus {
     QString error;
 };
 
+// The status of a system call that failed with `error` on the way to a file: what the error means
+// for the user, and `other` for any error that means nothing more.
+FileStatus failedCall(int error, FileProblem other);
+
 // Reads a whole regular file of at most maxBytes bytes into bytes (emptied on failure). A pipe,
 // a device or a folder is refused without reading from it, and opening never waits for a writer.
 FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes = MaxTextFileBytes);
 
-// Writes bytes to a new file beside path, flushes it to the disk and renames it over path; on
-// any failure the new file is removed and path is left as it was. A symbolic link is followed,
-// so the file it points to is replaced; an existing file keeps its permissions, and one that may
-// not be written is not replaced.
+// Each writer that follows puts the bytes into a new file beside the file, created readable by the
+// user alone, flushes it to the disk, gives it its mode and renames it over the file; on any failure
+// the new file is removed and the file is left as it was. A successful write removes what killed
+// writes of the same file left beside it (see platform/NewCopies.h).
+//
+// In a folder that every user may write (world-writable, sticky or not), none of them follows a
+// symbolic link that is not the user's own or the superuser's, on the way or at the last name: it
+// fails with ForeignLink, whether the link leads to a file or to nothing.
+
+// Writes a document's file: a symbolic link is followed, so the file it points to is replaced (or
+// made); an existing file keeps its permissions, and one that may not be written is not replaced;
+// a new one gets 0666 less the umask.
 FileStatus writeFileBytes(const QString& path, const QByteArray& bytes);
+
+// The symbolic link that keeps writeFileBytes from writing to path (ForeignLink), as a path;
+// empty when there is none.
+QString foreignLinkOn(const QString& path);
 
 // The door for the files of the program's own (settings, templates, favourites, page lists,
 // temporary pages, the record of installed copies): each is written as a file of its own, never
@@ -51,11 +70,14 @@ FileStatus writeFileBytes(const QString& path, const QByteArray& bytes);
 // link (what the link points to is left alone); a file of another owner there is left as it is
 // (OtherOwner), and a folder on the way below root that is a link fails the write with
 // SymbolicLink. Folders on the way that are missing are made. relativePath has "/" between names
-// and no "." or ".." among them; root itself is taken as it is, links and all.
-FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes);
+// and no "." or ".." among them; root itself is followed as writeFileBytes follows a path.
+// `access` says who may read the file once it is written (by default, an existing file's readers).
+FileStatus writeFileBytesBelow(const QString& root, const QString& relativePath, const QByteArray& bytes,
+                               const FileAccess& access = FileAccess::asBefore());
 
 // The same for one file in a folder: writeFileBytesBelow with the file's folder as the root.
-FileStatus writeOwnFileBytes(const QString& path, const QByteArray& bytes);
+FileStatus writeOwnFileBytes(const QString& path, const QByteArray& bytes,
+                             const FileAccess& access = FileAccess::asBefore());
 
 // Reads a file of the program's own as readFileBytes does, but only a plain file of the user's
 // (the effective user's): a link at its name is not followed (SymbolicLink) and a file of another

@@ -9,6 +9,8 @@ QString quoted(const QString& path)
     return QStringLiteral("「") + path + QStringLiteral("」");
 }
 
+const QString ForeignLinkPlace = QStringLiteral("、ほかのユーザーも書き込めるフォルダーにある、ほかのユーザーのシンボリックリンク");
+
 } // namespace
 
 QString readProblemMessage(FileProblem problem, const QString& path)
@@ -34,6 +36,7 @@ QString readProblemMessage(FileProblem problem, const QString& path)
     case FileProblem::NoSpace:
     case FileProblem::ReadFailed:
     case FileProblem::WriteFailed:
+    case FileProblem::ForeignLink:
         break;
     }
     return quoted(path) + QStringLiteral("を読み込む途中でエラーが起きました。");
@@ -66,6 +69,9 @@ QString writeProblemDetail(FileProblem problem)
     case FileProblem::OtherOwner:
         why = QStringLiteral("同じ名前で、ほかのユーザーのファイルがあります。");
         break;
+    case FileProblem::ForeignLink:
+        why = QStringLiteral("保存先は") + ForeignLinkPlace + QStringLiteral("です。");
+        break;
     case FileProblem::TooLarge:
     case FileProblem::ReadFailed:
     case FileProblem::WriteFailed:
@@ -73,6 +79,15 @@ QString writeProblemDetail(FileProblem problem)
         break;
     }
     return why + QStringLiteral("ディスク上のファイルは変わっていません。");
+}
+
+QString foreignLinkMessage(const QString& path, const QString& link)
+{
+    const QString why = link == path
+        ? quoted(path) + QStringLiteral("は") + ForeignLinkPlace + QStringLiteral("のため、書き込みません。")
+        : quoted(path) + QStringLiteral("には書き込みません。途中の") + quoted(link) + QStringLiteral("は")
+            + ForeignLinkPlace + QStringLiteral("です。");
+    return why + QStringLiteral("別の名前か別のフォルダーに保存してください。");
 }
 
 QString inexactReadMessage(TextEncoding encoding, const QString& path)

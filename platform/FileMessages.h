@@ -15,6 +15,10 @@ QString readProblemMessage(FileProblem problem, const QString& path);
 // the save's own message. Empty for FileProblem::None.
 QString writeProblemDetail(FileProblem problem);
 
+// Why nothing is written to path: `link`, path itself or a folder on its way, is a symbolic link
+// of another user's in a folder that every user may write (FileProblem::ForeignLink).
+QString foreignLinkMessage(const QString& path, const QString& link);
+
 // The warning for a text that did not read back exactly: it names the encoding it was read in.
 QString inexactReadMessage(TextEncoding encoding, const QString& path);
 

@@ -650,7 +650,7 @@ TextWriteResult writeProgramFile(const QString& path, const QString& text)
     return writeBytes(path, programFileBytes(text));
 }
 
-TextWriteResult writeOwnFile(const QString& path, const QString& text)
+TextWriteResult writeOwnFile(const QString& path, const QString& text, const FileAccess& access)
 {
-    return writeResult(writeOwnFileBytes(path, programFileBytes(text)));
+    return writeResult(writeOwnFileBytes(path, programFileBytes(text), access));
 }

@@ -93,5 +93,5 @@ TextReadResult readProgramFile(const QString& path);
 // Written where the user chose, following a link there as a document's save does (a project).
 TextWriteResult writeProgramFile(const QString& path, const QString& text);
 // Written as a file of the program's own (writeOwnFileBytes): settings, templates, favourites,
-// page lists; a link at its name is replaced, never followed.
-TextWriteResult writeOwnFile(const QString& path, const QString& text);
+// page lists; a link at its name is replaced, never followed. `access`: who may read it afterwards.
+TextWriteResult writeOwnFile(const QString& path, const QString& text, const FileAccess& access = FileAccess::asBefore());

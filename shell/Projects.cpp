@@ -71,7 +71,7 @@ void Projects::saveProject()
     QStringList replaced;
     const bool ownProject = !projectFile.isEmpty()
         && (QDir::cleanPath(projectFile) == QDir::cleanPath(projectPath) || isSameFile(projectFile, projectPath));
-    if (files.heldByAnotherDocument(-1, projectPath))
+    if (files.heldByAnotherDocument(-1, projectPath) || files.refusedAsForeignLink(projectPath))
         return;
     if (!ownProject)
         replaced << projectPath;

@@ -1,6 +1,7 @@
 #include "workspace/DocumentFiles.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileMessages.h"
 #include "platform/FileStamp.h"
 #include "platform/SharedConstants.h"
 #include "workspace/PathHelpers.h"
@@ -14,7 +15,33 @@ const QString SameNameQuestion = QStringLiteral("同じ名前のファイルが�
 const QString ChangedQuestion
     = QStringLiteral("このファイルは、開いた後でほかのプログラムによって書き換えられています。上書きしますか？");
 
+// Whether a write to path would replace something: a file, or a symbolic link to nothing, which
+// the write would follow to make a file where it leads.
+bool nameIsTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() || (info.isSymLink() && !info.exists());
+}
+
+// The lines that name where a file's name leads when it has become a link to another file.
+QString whereItLeads(const QString& path, const FileStamp& now, const FileStamp& known)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() || now.sameFileAs(known))
+        return QString();
+    return CrLf + QStringLiteral("この名前は今は「") + info.canonicalFilePath() + QStringLiteral("」へのシンボリックリンクです。");
+}
+
 } // namespace
+
+bool DocumentFiles::refusedAsForeignLink(const QString& path)
+{
+    const QString link = foreignLinkOn(path);
+    if (link.isEmpty())
+        return false;
+    ws.dlg.message(foreignLinkMessage(path, link));
+    return true;
+}
 
 bool DocumentFiles::heldByAnotherDocument(int n, const QString& path)
 {
@@ -29,16 +56,16 @@ bool DocumentFiles::heldByAnotherDocument(int n, const QString& path)
 
 bool DocumentFiles::mayWriteDocumentFile(int n, const QString& path, Replacing replacing)
 {
-    if (heldByAnotherDocument(n, path))
+    if (heldByAnotherDocument(n, path) || refusedAsForeignLink(path))
         return false;
     // Nothing is replaced where no file is; a folder in the way makes the write fail and say so.
-    if (!QFileInfo(path).isFile())
+    if (!nameIsTaken(path))
         return true;
     const Document& d = ws.doc(n);
     const FileStamp now = fileStampOf(path);
     const bool ownFile = !d.diskPath.isEmpty() && now.sameFileAs(fileStampOf(d.diskPath));
     if (ownFile && now != d.diskStamp)
-        return askToReplace(ws.dlg, ChangedQuestion + CrLf + path);
+        return askToReplace(ws.dlg, ChangedQuestion + CrLf + path + whereItLeads(path, now, d.diskStamp));
     switch (replacing) {
     case Replacing::Ask: return ownFile || askToReplace(ws.dlg, SameNameQuestion + CrLf + path);
     case Replacing::ChosenInDialog: return askToReplace(ws.dlg, SameNameQuestion);
@@ -69,9 +96,14 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
 
 bool DocumentFiles::mayReplaceFiles(const QStringList& paths, const QString& whenNo)
 {
+    // A link that may not be followed is refused before anything is asked or written.
+    for (const QString& path : paths) {
+        if (refusedAsForeignLink(path))
+            return false;
+    }
     QStringList existing;
     for (const QString& path : paths) {
-        if (QFileInfo(path).isFile() && !existing.contains(path))
+        if (nameIsTaken(path) && !existing.contains(path))
             existing << path;
     }
     if (existing.isEmpty())

@@ -319,7 +319,8 @@ void TempPages::writePageList(const QString& folder) const
     std::vector<ListedPage> listed;
     for (const QString& path : std::as_const(pages))
         listed.push_back(ListedPage{path, documentFiles_.value(path)});
-    writeOwnFile(held->second.list, formatPageList(listed));
+    // The list names the documents' files: the user's alone.
+    writeOwnFile(held->second.list, formatPageList(listed), FileAccess::userOnly());
 }
 
 void TempPages::pruneFinishedLists(const QString& folder, const QSet<QString>& adopted) const
@@ -336,7 +337,7 @@ void TempPages::pruneFinishedLists(const QString& folder, const QSet<QString>& a
         if (remaining.empty())
             QFile::remove(run.path);
         else
-            writeOwnFile(run.path, formatPageList(remaining));
+            writeOwnFile(run.path, formatPageList(remaining), FileAccess::userOnly());
     }
 }
 

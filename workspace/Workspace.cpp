@@ -262,13 +262,15 @@ bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, QStri
         return false;
     }
     // A page of the program's own: a link put in its place is replaced, never written through.
-    const FileStatus written = writeOwnFileBytes(path, bytes);
+    // It holds the document's text, so no more users may read it than may read its file.
+    const QString documentFile = documentFileOfPage(QFileInfo(path).absoluteFilePath());
+    const FileStatus written = writeOwnFileBytes(path, bytes, FileAccess::noWiderThan(documentFile));
     if (!written.ok) {
         if (error)
             *error = written.error;
         return false;
     }
-    pages.noteWritten(path, documentFileOfPage(QFileInfo(path).absoluteFilePath()));
+    pages.noteWritten(path, documentFile);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "support/FileTestSupport.h"
+#include "support/OpenedModes.h"
 
 #include "platform/FileMessages.h"
 #include "platform/TextFile.h"
@@ -13,12 +14,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 using filetest::entries;
+using filetest::modeOf;
 using filetest::readBytes;
 using filetest::writeBytes;
 
@@ -398,6 +401,247 @@ TEST(FileWrite, PermissionsCountForTheSuperuserToo)
     EXPECT_EQ(entries(locked), QStringList{"index.html"});
     EXPECT_EQ(entries(open), QStringList{"index.html"});
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// The umask of a test, put back when it ends.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : before_(::umask(mask)) {}
+    ~Umask() { ::umask(before_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t before_;
+};
+
+// What every door writes is the user's alone until its bytes are in place; then it gets the mode
+// it keeps. Another user's program that opens each new file the moment it appears sees no more.
+TEST(FileWrite, NewCopiesAreTheUsersAloneUntilTheyGetTheirMode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Umask umask(022);
+    const QString diary = dir.filePath("diary.html");
+    writeBytes(diary, "<p>private</p>");
+    setMode(diary, 0600);
+    const QString shared = dir.filePath("shared.html");
+    writeBytes(shared, "<p>for the group</p>");
+    setMode(shared, 0664);
+
+    using Write = std::function<bool(const QString&)>;
+    const Write save = [](const QString& path) { return writeTextFile(path, "new", TextEncoding::Utf8, true).ok; };
+    const auto own = [](FileAccess access) {
+        return Write([access](const QString& path) { return writeOwnFile(path, "own", access).ok; });
+    };
+    struct Case {
+        const char* name;
+        mode_t before; // 0: no file there
+        Write write;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"private.html", 0600, save, 0600},
+        {"public.html", 0644, save, 0644},
+        {"grouped.html", 0660, save, 0660},
+        {"new.html", 0, save, 0644},
+        {"Pelmor.ini", 0640, own(FileAccess::asBefore()), 0640},
+        {"pelmor.ten", 0, own(FileAccess::asBefore()), 0644},
+        {".pelmor-1.pages", 0644, own(FileAccess::userOnly()), 0600},
+        {"$$$000.html", 0644, own(FileAccess::noWiderThan(diary)), 0600},
+        {"$$$001.html", 0, own(FileAccess::noWiderThan(shared)), 0644},
+        {"$$$002.html", 0644, own(FileAccess::noWiderThan(dir.filePath("unsaved.html"))), 0600},
+        {"$$$003.html", 0, own(FileAccess::noWiderThan(QString())), 0600},
+    };
+    filetest::OpenedModes opened(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        if (c.before) {
+            writeBytes(path, "old");
+            setMode(path, c.before);
+        }
+        ASSERT_TRUE(c.write(path));
+        EXPECT_EQ(modeOf(path), c.after);
+    }
+    if (!opened.ok())
+        GTEST_SKIP() << "watching the moment a file is created needs the superuser (fanotify)";
+    const std::map<QString, mode_t> seen = opened.firstModes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString copyPrefix = "." + QString::fromLatin1(c.name) + ".";
+        bool copySeen = false;
+        for (const auto& [name, mode] : seen) {
+            if (!name.startsWith(copyPrefix))
+                continue;
+            copySeen = true;
+            EXPECT_EQ(mode, 0600u) << name.toStdString();
+        }
+        EXPECT_TRUE(copySeen);
+    }
+}
+
+// A page's group bits speak for its document's group: the page takes that group, or drops them
+// when its writer may not give it that group.
+TEST(FileWrite, APageLetsReadOnlyTheGroupOfItsDocument)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of a group the user is not in needs the superuser to make";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Umask umask(002);
+    setMode(dir.path(), 0777);
+    const QString document = dir.filePath("class.html");
+    writeBytes(document, "<p>for the class</p>");
+    setMode(document, 0660);
+    ASSERT_EQ(::chown(QFile::encodeName(document).constData(), 0, 65534), 0);
+
+    const QString page = dir.filePath("$$$000.html");
+    ASSERT_TRUE(writeOwnFileBytes(page, "page", FileAccess::noWiderThan(document)).ok);
+    EXPECT_EQ(modeOf(page), 0660u);
+    EXPECT_EQ(QFileInfo(page).groupId(), 65534u);
+
+    // The document's group is one the writer is not in: the page is its writer's alone.
+    ASSERT_EQ(::chown(QFile::encodeName(document).constData(), 0, 0), 0);
+    const QString theirs = dir.filePath("$$$001.html");
+    FileStatus written;
+    {
+        filetest::AsNobody nobody;
+        ASSERT_TRUE(nobody.ok());
+        written = writeOwnFileBytes(theirs, "page", FileAccess::noWiderThan(document));
+    }
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(modeOf(theirs), 0600u);
+}
+
+// In a folder that every user may write, another user's link leads no write of any door into the
+// user's files, whether it points to a file or to nothing; the user's own links, and links in
+// folders that others may not write, are followed as before.
+TEST(FileWrite, ALinkOfAnotherUserInASharedFolderIsNotWrittenThrough)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link of another owner needs the superuser to make";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString victim = home.filePath("victim.txt");
+    writeBytes(victim, "the user's");
+    struct Folder { const char* name; mode_t mode; };
+    for (const Folder& f : {Folder{"sticky", 01777}, Folder{"open", 0777}, Folder{"plain", 0755}}) {
+        ASSERT_TRUE(QDir().mkdir(home.filePath(f.name)));
+        setMode(home.filePath(f.name), f.mode);
+    }
+    const auto link = [&](const QString& from, const QString& to, uid_t owner) {
+        ASSERT_TRUE(QFile::link(to, home.filePath(from)));
+        ASSERT_EQ(::lchown(QFile::encodeName(home.filePath(from)).constData(), owner, owner), 0);
+    };
+    constexpr uid_t Other = 65534;
+    link("sticky/notesleft.html", home.filePath("created.txt"), Other);
+    link("sticky/victim.html", victim, Other);
+    link("sticky/relative.html", "../victim.txt", Other);
+    link("open/victim.html", victim, Other);
+    link("sticky/site", home.path(), Other);
+    link("sticky/mine.html", home.filePath("mine.txt"), 0);
+    link("plain/theirs.html", home.filePath("through-plain.txt"), Other);
+    // The user's own link leads on to another user's in a shared folder.
+    link("mine-to-theirs.html", home.filePath("sticky/victim.html"), 0);
+
+    using Write = std::function<FileStatus(const QString&)>;
+    const Write writers[] = {
+        [](const QString& path) { return writeFileBytes(path, "written"); },
+        [](const QString& path) {
+            const TextWriteResult r = writeTextFile(path, "written", TextEncoding::Utf8, true);
+            return FileStatus{r.ok, r.problem, r.error};
+        },
+    };
+    struct Refused { const char* path; const char* link; };
+    const Refused refused[] = {
+        {"sticky/notesleft.html", "sticky/notesleft.html"},
+        {"sticky/victim.html", "sticky/victim.html"},
+        {"sticky/relative.html", "sticky/relative.html"},
+        {"open/victim.html", "open/victim.html"},
+        {"sticky/site/victim.txt", "sticky/site"},
+        {"mine-to-theirs.html", "sticky/victim.html"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.path);
+        const QString path = home.filePath(r.path);
+        EXPECT_EQ(foreignLinkOn(path), home.filePath(r.link));
+        for (const Write& write : writers) {
+            const FileStatus status = write(path);
+            EXPECT_FALSE(status.ok);
+            EXPECT_EQ(status.problem, FileProblem::ForeignLink);
+        }
+        EXPECT_TRUE(foreignLinkMessage(path, foreignLinkOn(path)).contains("「" + path + "」"));
+    }
+    EXPECT_FALSE(writeOwnFileBytes(home.filePath("sticky/site/$$$000.html"), "page").ok);
+    EXPECT_EQ(readBytes(victim), "the user's");
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("created.txt")));
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("$$$000.html")));
+    EXPECT_FALSE(writeProblemDetail(FileProblem::ForeignLink).isEmpty());
+
+    // The user's own link, and another user's in a folder that only its owner may write.
+    for (const char* followed : {"sticky/mine.html", "plain/theirs.html"}) {
+        SCOPED_TRACE(followed);
+        const QString path = home.filePath(followed);
+        EXPECT_TRUE(foreignLinkOn(path).isEmpty());
+        ASSERT_TRUE(writeFileBytes(path, "written").ok);
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readBytes(path), "written");
+    }
+    EXPECT_EQ(readBytes(home.filePath("mine.txt")), "written");
+}
+
+// A write that was killed leaves its new copy beside the file; the next write of the file removes
+// such copies of its own, and only those.
+TEST(FileWrite, AWriteRemovesTheCopiesThatKilledWritesOfTheFileLeft)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString page = dir.filePath("index.html");
+    writeBytes(page, "old");
+    const QStringList removed = {".index.html.0123abcd", ".index.html.fedcba98"};
+    const QStringList kept = {
+        ".index.html.0123ABCD", ".index.html.0123abc", ".index.html.0123abcde", "index.html.0123abcd",
+        ".other.html.0123abcd", ".index.html.save.0123abcd", ".save.0123abcd",
+    };
+    for (const QString& name : removed + kept)
+        writeBytes(dir.filePath(name), "left");
+    // Still being written by another running instance: it holds the copy's lock.
+    const QString running = dir.filePath(".index.html.77777777");
+    writeBytes(running, "being written");
+    const int writing = ::open(QFile::encodeName(running).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(::flock(writing, LOCK_EX), 0);
+    // Not plain files of the user's.
+    ASSERT_TRUE(QFile::link(dir.filePath("index.html"), dir.filePath(".index.html.11111111")));
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(".index.html.22222222")));
+    QStringList notPlain = {".index.html.11111111", ".index.html.22222222"};
+    if (::geteuid() == 0) {
+        writeBytes(dir.filePath(".index.html.33333333"), "theirs");
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(".index.html.33333333")).constData(), 65534, 65534), 0);
+        notPlain << ".index.html.33333333";
+    }
+
+    for (const auto& write : writers) {
+        ASSERT_TRUE(write(page, "new").ok);
+        EXPECT_EQ(readBytes(page), "new");
+        QStringList left = entries(dir.path());
+        left.sort();
+        QStringList expected = kept + notPlain + QStringList{"index.html", ".index.html.77777777"};
+        expected.sort();
+        EXPECT_EQ(left, expected);
+    }
+    EXPECT_EQ(readBytes(running), "being written");
+
+    // Once that write has ended without a rename (killed), the next write removes its copy too.
+    ::close(writing);
+    ASSERT_TRUE(writeOwnFileBytes(page, "own").ok);
+    EXPECT_FALSE(QFileInfo::exists(running));
 }
 
 } // namespace

@@ -18,6 +18,8 @@ QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 // Every name in folder, hidden ones too.
 QStringList entries(const QString& folder);
+// The permission bits of the file path names (through links), or mode_t(-1) when there is none.
+mode_t modeOf(const QString& path);
 
 // While it lives, the process has the effective user and group "nobody" when it was started by
 // the superuser, so that permissions count; for any other user nothing changes.
