@@ -32,8 +32,9 @@ public:
     bool showDocumentHolding(const QString& path);
     // Makes path the working folder; when it cannot be, offers the home folder instead.
     void setWorkingFolder(const QString& path);
-    // Asks whether to save document n first, as closing it does: yes saves it under a name the
-    // user chooses, no goes on without saving, cancel stops. False when the caller must stop.
+    // Asks whether to save document n first, as closing it does: yes saves it as 上書き保存 does
+    // (a failed write is reported; a question declined on the way stops without a word), no goes
+    // on without saving, cancel stops. False when the caller must stop.
     bool askSaveFirst(int n);
     // The same for the current document.
     bool askSaveFirst();
