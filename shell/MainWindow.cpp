@@ -276,7 +276,9 @@ bool MainWindow::confirmQuitting()
     for (int i = 0; i < ws.documentCount() && !unsavedChanges; ++i)
         unsavedChanges = ws.hasUnsavedChanges(i);
     if (ws.askBeforeQuitting && unsavedChanges
-        && dlg.message(QStringLiteral("保存されていないデータｰが有ります、終了しますか?"), MsgButtons::YesNo) != MsgResult::Yes)
+        && dlg.message(QStringLiteral("保存されていないデータｰが有ります、終了しますか?"), MsgButtons::YesNo, QString(),
+                       MsgIcon::None, MsgDefault::No)
+            != MsgResult::Yes)
         return false;
     return true;
 }
@@ -288,7 +290,8 @@ bool MainWindow::unload()
             continue;
         const QString question = textrules::numberWithSignSpace(static_cast<long long>(i + 1))
             + QStringLiteral("番目のファイルが保存されていません、保存せずに終了しますか？");
-        if (dlg.message(question, MsgButtons::YesNo) != MsgResult::Yes)
+        // はい gives up the changes: a hasty Enter keeps them.
+        if (dlg.message(question, MsgButtons::YesNo, QString(), MsgIcon::None, MsgDefault::No) != MsgResult::Yes)
             return false;
     }
     const bool written = state.ini.writeFile(state.iniPath());

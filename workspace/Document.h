@@ -42,6 +42,9 @@ struct Document {
     // document holds that file while it still goes by that path; empty until it is read or saved.
     QString diskPath;
     FileStamp diskStamp;
+    // The address of the page whose source the live browser put in place of the text; empty
+    // while the text is the user's. A save into the document's own file asks first while it is set.
+    QString textFromPage;
 
     std::array<Snapshot, UndoRingSize + 1> undoRing{}; // slot 10 exists and stays empty
     // The slot of the snapshot the next step back restores.

@@ -203,7 +203,6 @@ TEST_F(LessonRun, EachUnsavedDocumentGetsTheCloseQuestionBeforeTheLessonClearsIt
             } else {
                 dialogs.expectSave(std::nullopt);
                 dialogs.expectMsg(u("データｰは保存されませんでした"));
-                dialogs.expectMsg(u("ファイルが正常に書き込まれなかった"));
             }
         }
         pressStep();
