@@ -233,7 +233,13 @@ bool Workspace::writeFallbackPage(int n, const QString& text)
         return false;
     if (d.fallbackPage.isEmpty() || !pages.mayWrite(d.fallbackPage))
         d.fallbackPage = pages.choosePath(pages.fallbackFolder(), n, pagesOfOthers(d));
-    return writePage(d.fallbackPage, text, d.encoding);
+    if (!writePage(d.fallbackPage, text, d.encoding))
+        return false;
+    // An older page in the document's folder (written before its disk filled up) is no longer
+    // what was typed: a start after a crash offers the new one alone.
+    if (!d.tempPage.isEmpty() && pages.owns(d.tempPage))
+        pages.deletePage(d.tempPage);
+    return true;
 }
 
 void Workspace::dropFallbackPage(int n)

@@ -164,6 +164,43 @@ TEST_F(CrashCopiesTest, APageThatItsFolderCannotTakeIsKeptInTheProgramsFolderAnd
     }
 }
 
+TEST_F(CrashCopiesTest, ADiskThatFillsUpLeavesOnlyTheNewestCopyToOffer)
+{
+    const QString folder = temp.path() + QStringLiteral("/disk");
+    QDir().mkpath(folder);
+    filetest::SmallFileSystem disk(folder, 64 * 1024);
+    if (!disk.ok())
+        GTEST_SKIP() << "no small file system here: " << disk.why().toStdString();
+    const QString doc = folder + QStringLiteral("/doc.html");
+    writeFile(doc, "<P>doc</P>\r\n");
+    MainWindow& win = start();
+    typeInto(win, doc, QStringLiteral("<H1>first</H1>"));
+    const QString page = win.ws.tempPagePath(0);
+    ASSERT_TRUE(readFile(page).startsWith("<H1>first</H1>"));
+    {
+        QFile rest(folder + QStringLiteral("/rest"));
+        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+        const QByteArray chunk(512, 'r');
+        while (rest.write(chunk) == chunk.size() && rest.flush()) {
+        }
+    }
+    RichEdit* ed = win.ws.sourceEditor(0);
+    ed->setSelectionStart(0);
+    ed->replaceSelection(QString(2048, QLatin1Char('x')));
+    dialogs.expectMsg(KeptElsewhere);
+    win.ws.writeCurrentTempPage();
+    EXPECT_TRUE(readFile(fallback() + QStringLiteral("/$$$000.html")).startsWith(QByteArray(2048, 'x') + "<H1>first</H1>"));
+    EXPECT_FALSE(QFile::exists(page)) << "the older copy is not offered beside the newer";
+    EXPECT_EQ(win.ws.tempPagePath(0), page);
+    stop();
+
+    dialogs.expectMsg(Restore, MsgResult::Yes);
+    MainWindow& again = start();
+    ASSERT_EQ(again.ws.documentCount(), 1);
+    EXPECT_TRUE(again.ws.sourceEditor(0)->text().startsWith(QString(2048, QLatin1Char('x')) + QStringLiteral("<H1>first</H1>")));
+    EXPECT_EQ(again.ws.documentPath(0), doc);
+}
+
 TEST_F(CrashCopiesTest, ASavedDocumentLeavesNoCopyBehindInTheProgramsFolder)
 {
     // The save goes elsewhere: the document's folder still cannot take the page.
