@@ -57,6 +57,9 @@ struct Document {
     QString lastPreviewText; // the editor's text when its preview was last shown
     QString lastPreviewSheets; // the open stylesheets' places and texts at that time
     QString tempPage;        // the temporary page chosen for the document, absolute; empty until needed
+    // The copy of the page in the program's fallback folder, kept while the document's own
+    // folder cannot take the page; absolute, empty when there is none.
+    QString fallbackPage;
 
     RichEdit* sourceEditor = nullptr;
     WebBrowser* browser = nullptr;  // created when the preview is first shown

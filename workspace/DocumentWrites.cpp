@@ -96,6 +96,7 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
         return WriteOutcome::Failed;
     }
     ws.fileSavedByUser(path);
+    ws.dropFallbackPage(n);
     Document& written = ws.doc(n);
     written.diskPath = path;
     written.diskStamp = fileStampOf(path);

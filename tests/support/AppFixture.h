@@ -30,8 +30,15 @@ protected:
     void useShippedResource(const QString& name) const;
     QByteArray readFile(const QString& path) const;
 
+    // The user's data folder of the test, inside its temporary folder.
+    QString dataHome() const { return temp.path() + QStringLiteral("/home/.local/share"); }
+
     QTemporaryDir temp;
     QString programFolder;
     ScriptedDialogs dialogs;
     std::unique_ptr<Application> app;
+
+private:
+    QByteArray oldDataHome_;
+    bool hadDataHome_ = false;
 };
