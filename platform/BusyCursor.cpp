@@ -1,31 +1,137 @@
 #include "platform/BusyCursor.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <array>
+
+namespace {
+
+// What the user types, clicks, scrolls or drops.
+constexpr std::array UserInput = {
+    QEvent::KeyPress, QEvent::KeyRelease, QEvent::ShortcutOverride, QEvent::Shortcut,
+    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::Wheel,
+    QEvent::InputMethod, QEvent::ContextMenu, QEvent::TouchBegin, QEvent::TouchUpdate, QEvent::TouchEnd,
+    QEvent::TabletPress, QEvent::TabletRelease, QEvent::DragEnter, QEvent::DragMove, QEvent::Drop,
+};
+
+bool isUserInput(QEvent::Type type)
+{
+    return std::find(UserInput.begin(), UserInput.end(), type) != UserInput.end();
+}
+
+// How many passes of the event loop after the work still take what the window system queued
+// while it ran: one to read the queue, one to deliver what was read, one to spare.
+constexpr int DrainingPasses = 3;
+
+// Drops the user's input while the work runs: what was typed or clicked then was aimed at a
+// window the user saw before the work, not at what the work leaves (the text of a file read
+// meanwhile). Input that waited in the queue is dropped when the work ends, as it arrives; a
+// question asked meanwhile takes its answer as usual.
+class InputDiscarder : public QObject {
+public:
+    int busy = 0;
+    int asking = 0;
+
+    static InputDiscarder& instance()
+    {
+        static QPointer<InputDiscarder> discarder;
+        if (!discarder) {
+            discarder = new InputDiscarder(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(discarder);
+        }
+        return *discarder;
+    }
+
+    // The outermost work ended: what it left in the queue is dropped.
+    void workEnded()
+    {
+        flushing_ = true;
+        for (QEvent::Type type : UserInput)
+            QCoreApplication::sendPostedEvents(nullptr, type);
+        flushing_ = false;
+        passesLeft_ = DrainingPasses;
+        passesSeen_ = 0;
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        if (dispatcher && !passes_) {
+            passes_ = true;
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &InputDiscarder::pass);
+            connect(dispatcher, &QAbstractEventDispatcher::awake, this, &InputDiscarder::pass);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isUserInput(event->type()) || asking > 0)
+            return false;
+        if (busy == 0 && !flushing_ && !fromWindowSystemQueue(watched, event))
+            return false;
+        // A key that would run a menu's shortcut is taken as used, so that the shortcut stays
+        // unrun too.
+        event->accept();
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+
+    // Input that the window system queued while the work ran reaches a window of the program
+    // in the first passes of the event loop after it.
+    bool fromWindowSystemQueue(QObject* watched, QEvent* event) const
+    {
+        return passesLeft_ > 0 && passesSeen_ > 0 && event->spontaneous() && qobject_cast<QWindow*>(watched);
+    }
+
+    void pass()
+    {
+        if (busy > 0 || passesLeft_ == 0)
+            return;
+        ++passesSeen_;
+        --passesLeft_;
+    }
+
+    bool flushing_ = false;
+    bool passes_ = false;
+    int passesLeft_ = 0;
+    int passesSeen_ = 0;
+};
+
+} // namespace
 
 BusyCursor::BusyCursor(QWidget* window)
 {
     // Work inside other work finds the window painted already.
     const bool outermost = QGuiApplication::overrideCursor() == nullptr;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++InputDiscarder::instance().busy;
     if (outermost && window && window->window()->isVisible())
         window->window()->repaint();
 }
 
 BusyCursor::~BusyCursor()
 {
+    InputDiscarder& discarder = InputDiscarder::instance();
+    if (--discarder.busy == 0)
+        discarder.workEnded();
     QGuiApplication::restoreOverrideCursor();
 }
 
 UsualCursorWhileAsking::UsualCursorWhileAsking()
     : set_(QGuiApplication::overrideCursor() != nullptr)
 {
+    ++InputDiscarder::instance().asking;
     if (set_)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
 UsualCursorWhileAsking::~UsualCursorWhileAsking()
 {
+    --InputDiscarder::instance().asking;
     if (set_)
         QGuiApplication::restoreOverrideCursor();
 }
