@@ -5,9 +5,11 @@
 #include "platform/Twips.h"
 #include "preview/HelpMenu.h"
 #include "preview/PreviewControls.h"
+#include "platform/RichEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class HelpPaneTest : public BrowsingFixture {
@@ -156,4 +158,36 @@ TEST_F(HelpPaneTest, ClosingThePaneLeavesAnOpenColourPickerInFront)
     win.dispatcher.press(ExecuteButton::HelpPaneCloseBox);
     EXPECT_FALSE(pane()->isVisible());
     EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(HelpPaneTest, KeysGoToThePaneNotToTheSourceUnderIt)
+{
+    MainWindow& win = start();
+    RichEdit* ed = win.ws.currentEditor();
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("<P>line</P>\r\n");
+    ed->setText(text);
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ed->setFocus();
+    ed->setSelectionStart(0);
+    win.helpPane.showHelpPage(HelpPage::Regions);
+    ASSERT_TRUE(waitForPage(paneBrowser(), pageUrl(QStringLiteral("region.html"))));
+    // Also when a command gives the source the focus while the pane lies over it.
+    for (bool refocused : {false, true}) {
+        SCOPED_TRACE(refocused);
+        if (refocused)
+            ed->setFocus();
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(RichEdit::containing(target), nullptr);
+        QTest::keyClick(target, Qt::Key_Space);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        EXPECT_EQ(ed->text(), text);
+        EXPECT_EQ(ed->firstVisibleLine(), 0);
+    }
+    // Closed, the pane hands the keys back to the source.
+    win.dispatcher.press(ExecuteButton::HelpPaneCloseBox);
+    EXPECT_EQ(RichEdit::containing(QApplication::focusWidget()), ed);
 }
