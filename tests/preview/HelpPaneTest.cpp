@@ -3,6 +3,7 @@
 #include "platform/StateValue.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "editor/EditorMenus.h"
 #include "preview/HelpMenu.h"
 #include "preview/PreviewControls.h"
 #include "platform/RichEdit.h"
@@ -190,4 +191,28 @@ TEST_F(HelpPaneTest, KeysGoToThePaneNotToTheSourceUnderIt)
     // Closed, the pane hands the keys back to the source.
     win.dispatcher.press(ExecuteButton::HelpPaneCloseBox);
     EXPECT_EQ(RichEdit::containing(QApplication::focusWidget()), ed);
+}
+
+TEST_F(HelpPaneTest, CtrlZAfterTheHelpWasShownUndoesEarlierTyping)
+{
+    MainWindow& win = start();
+    RichEdit* ed = win.ws.currentEditor();
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ed->setFocus();
+    QTest::keyClicks(ed, QStringLiteral("typed"));
+    // 編集 → 編集説明, a command that leaves the text alone.
+    win.commands.invoke(edit_menu::ShowEditingHelp);
+    ASSERT_TRUE(pane()->isVisible());
+    ASSERT_TRUE(waitUntil([this] { return !paneBrowser()->isLoading(); }));
+    // With the focus on the pane's page, then in its explanation.
+    QWidget* page = QApplication::focusWidget();
+    ASSERT_NE(page, nullptr);
+    QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed->text(), QString());
+    QTest::keyClicks(ed, QStringLiteral("more"));
+    QWidget* explanation = w().controls.get<QWidget>(help_pane::Explanation);
+    explanation->setFocus();
+    QTest::keyClick(explanation, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed->text(), QString());
 }
