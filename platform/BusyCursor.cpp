@@ -2,9 +2,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <array>
@@ -24,9 +26,11 @@ bool isUserInput(QEvent::Type type)
     return std::find(UserInput.begin(), UserInput.end(), type) != UserInput.end();
 }
 
-// How many passes of the event loop after the work still take what the window system queued
-// while it ran: one to read the queue, one to deliver what was read, one to spare.
-constexpr int DrainingPasses = 3;
+// Input that the window system queued while the work ran is delivered as soon as the event loop
+// runs again, often in the very pass that ran the work. What reaches a window until the loop has
+// begun two more passes, and at least this long after the work, is taken as such.
+constexpr int DrainingPasses = 2;
+constexpr int DrainingMilliseconds = 100;
 
 // Drops the user's input while the work runs: what was typed or clicked then was aimed at a
 // window the user saw before the work, not at what the work leaves (the text of a file read
@@ -54,14 +58,17 @@ public:
         for (QEvent::Type type : UserInput)
             QCoreApplication::sendPostedEvents(nullptr, type);
         flushing_ = false;
-        passesLeft_ = DrainingPasses;
+        draining_ = true;
         passesSeen_ = 0;
+        endedAt_.start();
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         if (dispatcher && !passes_) {
             passes_ = true;
             connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &InputDiscarder::pass);
             connect(dispatcher, &QAbstractEventDispatcher::awake, this, &InputDiscarder::pass);
         }
+        // Wakes a loop that has nothing else to do, so that the draining ends in time.
+        QTimer::singleShot(DrainingMilliseconds + 1, this, [] {});
     }
 
 protected:
@@ -80,25 +87,27 @@ protected:
 private:
     using QObject::QObject;
 
-    // Input that the window system queued while the work ran reaches a window of the program
-    // in the first passes of the event loop after it.
+    // Input that the window system queued while the work ran comes to a window of the program,
+    // as the window system's own input does; what a program sends to a control directly does not.
     bool fromWindowSystemQueue(QObject* watched, QEvent* event) const
     {
-        return passesLeft_ > 0 && passesSeen_ > 0 && event->spontaneous() && qobject_cast<QWindow*>(watched);
+        return draining_ && event->spontaneous() && qobject_cast<QWindow*>(watched);
     }
 
     void pass()
     {
-        if (busy > 0 || passesLeft_ == 0)
+        if (busy > 0 || !draining_)
             return;
         ++passesSeen_;
-        --passesLeft_;
+        if (passesSeen_ >= DrainingPasses && endedAt_.elapsed() >= DrainingMilliseconds)
+            draining_ = false;
     }
 
     bool flushing_ = false;
+    bool draining_ = false;
     bool passes_ = false;
-    int passesLeft_ = 0;
     int passesSeen_ = 0;
+    QElapsedTimer endedAt_;
 };
 
 } // namespace

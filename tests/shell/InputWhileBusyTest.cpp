@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,16 +25,30 @@ QByteArray pageOf(qsizetype bytes)
 }
 
 // Types `text` at the widget with the keyboard focus, as a user does while long work runs: one
-// key at once, the others queued behind the work.
+// key at once, the others queued behind the work, the last delivered by the window system as
+// soon as the event loop runs again.
 void typeWhileBusy(QWidget* fallback, const QString& text)
 {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : fallback;
     QTest::keyClick(target, text.at(0).toLatin1());
-    for (QChar c : text.mid(1)) {
+    for (QChar c : text.mid(1, text.size() - 2)) {
         const int key = c.toUpper().unicode();
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, c));
         QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, c));
     }
+    QWindow* window = target->window()->windowHandle();
+    const char last = text.back().toLatin1();
+    QMetaObject::invokeMethod(window, [window, last] { QTest::keyClick(window, last); }, Qt::QueuedConnection);
+}
+
+// True when any of the letters is in the text.
+bool holdsAnyOf(const QString& text, const QString& letters)
+{
+    for (QChar c : letters) {
+        if (text.contains(c, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -71,7 +86,7 @@ TEST_F(InputWhileBusyTest, KeysTypedWhileA60MbPageIsReadStayOutOfItsText)
     app = Main(options);
     MainWindow& win = *app->window;
     win.ws.currentEditor()->setFocus();
-    typeWhenTextLoaded(QStringLiteral("TYPED"));
+    typeWhenTextLoaded(QStringLiteral("QUICK"));
     QSignalSpy opened(&win.files, &DocumentFiles::fileOpened);
     ASSERT_TRUE(opened.wait(120'000));
     settle();
@@ -80,14 +95,17 @@ TEST_F(InputWhileBusyTest, KeysTypedWhileA60MbPageIsReadStayOutOfItsText)
     EXPECT_EQ(d.fileName, QStringLiteral("big.html"));
     EXPECT_FALSE(d.modified);
     const QString text = win.ws.currentEditor()->text();
-    EXPECT_FALSE(text.contains(QStringLiteral("TYPED")) || text.contains(QStringLiteral("YPED")));
+    // The page holds none of the letters typed.
+    EXPECT_FALSE(holdsAnyOf(text, QStringLiteral("QUICK")));
     EXPECT_TRUE(text.startsWith(QStringLiteral("<HTML><BODY>\r\n<P>text")));
     // Once the page shows, keys reach it again.
     QObject::disconnect(&win.ws, nullptr, &context, nullptr);
     RichEdit* ed = win.ws.currentEditor();
     ed->setFocus();
     ed->setSelectionStart(0);
-    QTest::keyClicks(ed, QStringLiteral("now"));
+    QTest::keyClicks(ed, QStringLiteral("no"));
+    QTest::qWait(200);
+    QTest::keyClick(win.windowHandle(), 'w');
     EXPECT_TRUE(ed->text().startsWith(QStringLiteral("now<HTML>")));
 }
 
@@ -99,7 +117,7 @@ TEST_F(InputWhileBusyTest, KeysTypedWhileLongWorkRunsAreDropped)
     const QString loaded = QString::fromLatin1(pageOf(200'000));
 
     // 開く: the keys were aimed at the empty page that the user saw.
-    typeWhenTextLoaded(QStringLiteral("TYPED"));
+    typeWhenTextLoaded(QStringLiteral("QUICK"));
     dialogs.expectOpen(page);
     ASSERT_TRUE(w().fileMenu.openFile());
     settle();
@@ -113,11 +131,11 @@ TEST_F(InputWhileBusyTest, KeysTypedWhileLongWorkRunsAreDropped)
     ed->setFocus();
     QObject::connect(ed, &RichEdit::textChanged, &context, [&] {
         if (overrideCursorName() == QStringLiteral("busy"))
-            typeWhileBusy(ed, QStringLiteral("KEYS"));
+            typeWhileBusy(ed, QStringLiteral("JUNK"));
     });
     w().commands.invoke(edit2_menu::Indent);
     settle();
-    EXPECT_FALSE(ed->text().contains(QStringLiteral("KEYS")) || ed->text().contains(QStringLiteral("EYS")));
+    EXPECT_FALSE(holdsAnyOf(ed->text(), QStringLiteral("JUNK")));
     QObject::disconnect(ed, nullptr, &context, nullptr);
     // Keys typed after the work go where they are typed.
     ed->setSelectionStart(0);
