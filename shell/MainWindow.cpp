@@ -219,12 +219,19 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The control does not keep the key for itself: the menu's shortcut gets it.
+        if (!windowWideCommand(key))
+            return false;
+        key->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyRelease) {
         ctrlDown = false;
         return false;
@@ -233,7 +240,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         key->accept();
         return true;
     }
+    // The key reached a control although its command's shortcut did not run (the window was
+    // not the active one yet, as right after a panel's dialog closed): the command runs.
+    if (QAction* command = windowWideCommand(key)) {
+        if (command->isEnabled())
+            command->trigger();
+        key->accept();
+        return true;
+    }
     return false;
+}
+
+QAction* MainWindow::windowWideCommand(const QKeyEvent* key) const
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(key->key())));
+    for (const CommandId id : {file_menu::Save, edit_menu::Undo}) {
+        QAction* command = commands.action(id);
+        if (command && !command->shortcut().isEmpty() && command->shortcut() == pressed)
+            return command;
+    }
+    return nullptr;
 }
 
 bool MainWindow::noteCtrlOrIndent(int key, Qt::KeyboardModifiers modifiers)
