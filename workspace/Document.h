@@ -52,7 +52,7 @@ struct Document {
     QString header;
     QString footer;
     QString lastPreviewText; // the editor's text when its preview was last shown
-    QString lastPreviewSheets; // the open stylesheets' places and texts at that time
+    QString lastPreviewOthers; // the open documents' places and the others' texts at that time
     QString tempPage;        // the temporary page chosen for the document, absolute; empty until needed
 
     RichEdit* sourceEditor = nullptr;

@@ -61,13 +61,24 @@ QUrl localPageUrl(const QString& absolutePath)
     return url;
 }
 
-// The address as the rest of the program knows it: local pages as file: URLs.
+// The query item that marks the bytes a held file was answered with (see serveHeldFile).
+const QString HeldMark = QStringLiteral("pelmor-held");
+
+// The address as the rest of the program knows it: local pages as file: URLs, without the mark
+// of held bytes.
 QUrl outsideUrl(const QUrl& url)
 {
     if (url.scheme() != QLatin1String(LocalScheme))
         return url;
     QUrl file = QUrl::fromLocalFile(url.path(QUrl::FullyDecoded));
-    file.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    QUrlQuery query(url);
+    if (query.hasQueryItem(HeldMark)) {
+        query.removeAllQueryItems(HeldMark);
+        if (!query.isEmpty())
+            file.setQuery(query);
+    } else {
+        file.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    }
     file.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return file;
 }
@@ -144,7 +155,6 @@ private:
         bytes->open(QIODevice::ReadOnly);
         job->reply(held.contentType, bytes);
     }
-    static inline const QString HeldMark = QStringLiteral("pelmor-held");
 
     // Requests start on the main thread, as navigate does.
     QHash<QString, QByteArray> encodings_;
