@@ -34,8 +34,9 @@ QByteArray pngBytes()
 
 // A downloaded page in a folder of its own, beside which (one folder up) lies a file only the
 // user may read. Its script asks for that file every way a page can name it, with a synchronous
-// XMLHttpRequest, an asynchronous one and fetch, and writes what each way got
-// into the page; its own frame does the same. It also names a picture, a stylesheet, a frame and a script of its own folder.
+// XMLHttpRequest, an asynchronous one, fetch, and by reading a frame that shows it, and writes
+// what each way got into the page; its own frame does the same. It also names a picture (also by
+// its file: address), a stylesheet, a frame and a script of its own folder.
 QString hostileSite(const QString& root, const QString& secretPath)
 {
     const QString site = root + QStringLiteral("/site");
@@ -62,6 +63,11 @@ QString hostileSite(const QString& root, const QString& secretPath)
         "    .finally(finished);\n"
         "  const x = new XMLHttpRequest(); x.open('GET', t);\n"
         "  x.onloadend = () => { note('async xhr ' + t, x.responseText); finished(); }; x.send();\n"
+        "  const f = document.createElement('iframe'); f.src = t;\n"
+        "  f.onload = () => { let text = 'refused';\n"
+        "    try { text = f.contentDocument.documentElement.textContent; } catch (e) {}\n"
+        "    note('frame ' + t, text); finished(); };\n"
+        "  document.body.appendChild(f);\n"
         "}\n").arg(tries);
     writeFile(site + QStringLiteral("/attack.js"), attack.toUtf8());
     writeFile(site + QStringLiteral("/frame.html"), "<HTML><BODY><P>frame</P>"
@@ -69,7 +75,8 @@ QString hostileSite(const QString& root, const QString& secretPath)
                                                     "<SCRIPT src=\"attack.js\"></SCRIPT></BODY></HTML>");
     const QString page = QStringLiteral(
         "<HTML><HEAD><TITLE>hostile</TITLE><LINK rel=\"stylesheet\" href=\"style.css\"></HEAD><BODY>\n"
-        "<P id=\"styled\">styled</P><IMG id=\"pic\" src=\"pic.png\"><P id=\"script\">not run</P>\n"
+        "<P id=\"styled\">styled</P><IMG id=\"pic\" src=\"pic.png\"><IMG id=\"address\" src=\"%1\">\n"
+        "<P id=\"script\">not run</P>\n"
         "<P id=\"frame\">no frame</P><PRE id=\"got\"></PRE><P id=\"done\">0</P>\n"
         "<SCRIPT>\n"
         "addEventListener('message', e => { const got = document.getElementById('got');\n"
@@ -79,20 +86,21 @@ QString hostileSite(const QString& root, const QString& secretPath)
         "</SCRIPT>\n"
         "<IFRAME src=\"frame.html\"></IFRAME>\n"
         "<SCRIPT src=\"own.js\"></SCRIPT><SCRIPT src=\"attack.js\"></SCRIPT>\n"
-        "</BODY></HTML>\n");
+        "</BODY></HTML>\n").arg(QUrl::fromLocalFile(site + QStringLiteral("/pic.png")).toString());
     const QString path = site + QStringLiteral("/hostile.html");
     writeFile(path, page.toUtf8());
     return path;
 }
 
-// Each way of naming the secret is tried three times (a synchronous and an asynchronous
-// XMLHttpRequest, fetch), by the page and by its frame.
-constexpr int Attempts = 4 * 3 * 2;
+// Each way of naming the secret is tried four times (a synchronous and an asynchronous
+// XMLHttpRequest, fetch, a frame), by the page and by its frame.
+constexpr int Attempts = 4 * 4 * 2;
 
 } // namespace
 
-// The live browser shows a page as a file: address, the preview through the program's own
-// scheme in the document's encoding: neither lets the page's script read a file.
+// The live browser shows a page without an encoding, the preview in the document's encoding:
+// neither lets the page's script read a file, and both load what the page names, also by its
+// file: address.
 TEST(HostilePageTest, APagesScriptReadsNoLocalFileWhileThePageLoadsWhatItNames)
 {
     QTemporaryDir dir;
@@ -118,7 +126,9 @@ TEST(HostilePageTest, APagesScriptReadsNoLocalFileWhileThePageLoadsWhatItNames)
         EXPECT_EQ(got.count(QLatin1Char('\n')), Attempts) << got.toStdString();
         EXPECT_FALSE(got.contains(QLatin1String(SecretText))) << got.toStdString();
         // What the page names of its own still loads.
-        EXPECT_EQ(pageScript(&b, QStringLiteral("String(document.getElementById('pic').naturalWidth)")), QStringLiteral("4"));
+        for (const char* picture : {"pic", "address"})
+            EXPECT_EQ(pageScript(&b, QStringLiteral("String(document.getElementById('%1').naturalWidth)").arg(QLatin1String(picture))),
+                      QStringLiteral("4")) << picture;
         EXPECT_EQ(pageScript(&b, QStringLiteral("getComputedStyle(document.getElementById('styled')).color")),
                   QStringLiteral("rgb(1, 2, 3)"));
         EXPECT_EQ(text("script"), QStringLiteral("ran"));
