@@ -5,6 +5,7 @@
 #include "platform/SharedConstants.h"
 #include "platform/TextFile.h"
 #include "platform/TextRules.h"
+#include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
 #include <QCryptographicHash>
@@ -40,6 +41,13 @@ QString previewAddressOf(const Workspace& ws, const Document& d)
     if (d.tempPage.isEmpty())
         return QString();
     return cleanAbsolute(folderOf(ws, d) + QLatin1Char('/') + QFileInfo(d.tempPage).fileName());
+}
+
+// Whether a page asking for the document's file gets its text from memory: a page document as
+// it was read or saved is its file.
+bool isHeldWhole(const Workspace& ws, const Document& d)
+{
+    return isStylesheet(d) || d.modified || !QFileInfo::exists(placeOf(ws, d));
 }
 
 // The file the document holds or would be saved to is the one asked for.
@@ -86,7 +94,7 @@ std::optional<HeldFile> heldDocument(const Workspace& ws, const QString& absolut
         // A page document as it was read or saved is its file; a stylesheet always comes from
         // memory, so that the page shows it as it is edited.
         if (isPlaceOf(asked, placeOf(ws, d))) {
-            if (isStylesheet(d) || d.modified || !QFileInfo::exists(asked))
+            if (isHeldWhole(ws, d))
                 return documentBytes(d, d.fileName);
             return std::nullopt;
         }
@@ -112,10 +120,11 @@ QString heldDocumentsState(const Workspace& ws, int n)
     QCryptographicHash state(QCryptographicHash::Sha1);
     for (int i = 0; i < ws.documentCount(); ++i) {
         const Document& d = ws.doc(i);
-        if (!d.sourceEditor)
+        // A page of no name of its own is asked for by no other page.
+        if (i == n || !d.sourceEditor || isOwnTempPageName(fileNameOf(d.fileName)))
             continue;
         state.addData((placeOf(ws, d) + QChar(0)).toUtf8());
-        if (i != n)
+        if (isHeldWhole(ws, d))
             state.addData((expandedText(d) + QChar(0)).toUtf8());
     }
     return QString::fromLatin1(state.result().toHex());

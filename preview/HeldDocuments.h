@@ -23,6 +23,6 @@ std::optional<HeldFile> heldDocument(const Workspace& ws, const QString& absolut
 // The address document n's preview is shown at: its temporary page's name in its own folder.
 QString previewPagePath(Workspace& ws, int n);
 
-// The open documents' places and texts, but for document n's own text: a preview of n shown with
-// other texts around it than these is out of date.
+// The other open documents' places and the texts pages get of them: a preview of document n
+// shown with other texts around it than these is out of date.
 QString heldDocumentsState(const Workspace& ws, int n);

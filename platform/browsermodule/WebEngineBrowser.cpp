@@ -94,6 +94,24 @@ QString outsideUrlText(const QString& url)
 // What the program holds in memory of the files that local pages ask for.
 HeldFileLookup heldFiles;
 
+// The address of our scheme that answers with these held bytes (see serveHeldFile).
+QUrl markedUrl(const QUrl& asked, const HeldFile& held)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(held.contentType);
+    digest.addData(QByteArrayView("\n"));
+    digest.addData(held.bytes);
+    const QString mark = QString::fromLatin1(digest.result().toHex());
+    QUrlQuery query(asked);
+    if (query.queryItemValue(HeldMark) == mark)
+        return asked;
+    query.removeAllQueryItems(HeldMark);
+    query.addQueryItem(HeldMark, mark);
+    QUrl marked = asked;
+    marked.setQuery(query);
+    return marked;
+}
+
 // Serves the files the program holds in memory, and every other local file from the disk; the
 // pages that were navigated to with an encoding declare it.
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
@@ -136,18 +154,8 @@ private:
     // kept, so every page asks again and meets the bytes as they are now.
     static void serveHeldFile(QWebEngineUrlRequestJob* job, const HeldFile& held)
     {
-        QCryptographicHash digest(QCryptographicHash::Sha1);
-        digest.addData(held.contentType);
-        digest.addData(QByteArrayView("\n"));
-        digest.addData(held.bytes);
-        const QString mark = QString::fromLatin1(digest.result().toHex());
-        const QUrl asked = job->requestUrl();
-        QUrlQuery query(asked);
-        if (query.queryItemValue(HeldMark) != mark) {
-            query.removeAllQueryItems(HeldMark);
-            query.addQueryItem(HeldMark, mark);
-            QUrl marked = asked;
-            marked.setQuery(query);
+        const QUrl marked = markedUrl(job->requestUrl(), held);
+        if (marked != job->requestUrl()) {
             job->redirect(marked);
             return;
         }
@@ -317,7 +325,10 @@ public:
                 localPageHandler()->setEncoding(localPath, defaultEncoding);
             else
                 localPageHandler();
-            view_->load(localPageUrl(localPath));
+            // Held bytes are asked for at their marked address at once, saving the engine the
+            // way round.
+            const std::optional<HeldFile> held = heldFiles ? heldFiles(localPath) : std::nullopt;
+            view_->load(held ? markedUrl(localPageUrl(localPath), *held) : localPageUrl(localPath));
         }
     }
 
