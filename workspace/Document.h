@@ -55,7 +55,7 @@ struct Document {
     QString header;
     QString footer;
     QString lastPreviewText; // the editor's text when its preview was last shown
-    QString lastPreviewSheets; // the open stylesheets' places and texts at that time
+    QString lastPreviewOthers; // the open documents' places and the others' texts at that time
     QString tempPage;        // the temporary page chosen for the document, absolute; empty until needed
     // The copy of the page in the program's fallback folder, kept while the document's own
     // folder cannot take the page; absolute, empty when there is none.
