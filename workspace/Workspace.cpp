@@ -396,14 +396,19 @@ int Workspace::documentOfRecoveredFile(const QString& file) const
 void Workspace::takeRecoveredText(int n, const ListedPage& leftover, const QString& text)
 {
     Document& d = doc(n);
-    // The page is the run's from now on. Where it lies beside the file, the document keeps its
-    // text there; a page elsewhere goes at the end of the run.
+    // The page is the run's from now on. Where it lies beside the file, it is the page of a
+    // document that held no more than the file, whose own page goes; any other page stays till
+    // the end of the run.
     pages.adopt({leftover});
-    if (d.tempPage.isEmpty() && QFileInfo(d.folder).absoluteFilePath() == QFileInfo(leftover.page).absolutePath())
+    if (!d.modified && QFileInfo(d.folder).absoluteFilePath() == QFileInfo(leftover.page).absolutePath()) {
+        if (!d.tempPage.isEmpty() && d.tempPage != leftover.page)
+            pages.deletePage(d.tempPage);
         d.tempPage = leftover.page;
-    // One change, which undo takes back to the text as it was read; the document is modified,
+    }
+    // One change, which undo takes back to the text the document had; the document is modified,
     // and a save writes the work into the file it holds.
-    d.sourceEditor->replaceAllText(text);
+    Q_EMIT recoveredTextComing(n);
+    d.sourceEditor->setText(text);
     Q_EMIT textLoaded(n);
 }
 

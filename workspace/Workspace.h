@@ -163,6 +163,9 @@ Q_SIGNALS:
     void documentNamed(int n);
     // A file's text has been put into document n's editor.
     void textLoaded(int n);
+    // Document n's text is about to be replaced by work recovered after a crash, as a command
+    // would replace it: its undo keeps the text it has now.
+    void recoveredTextComing(int n);
     // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips.
     void editorMouseDown(int n, int button, int shift, int x, int y);
     void filesDropped(int n, const QStringList& paths);

@@ -91,6 +91,9 @@ TEST_F(RecoveredWorkTest, OneSaveWritesTheRecoveredWorkIntoItsFileWhicheverWayIt
         typeAndCrash(commandLine);
         MainWindow& win = recover(commandLine);
         expectOneDocumentShowingTheWork(win);
+        // One page for the one document: the copy of the crash, which goes on holding its work.
+        EXPECT_EQ(QDir(site).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList{QStringLiteral("$$$000.html")});
+        EXPECT_EQ(win.ws.doc(0).tempPage, site + QStringLiteral("/$$$000.html"));
 
         // Ctrl+S writes it into the file, without a question: the document read that file.
         win.activateWindow();
@@ -138,4 +141,34 @@ TEST_F(RecoveredWorkTest, AFileThatChangedSinceTheCrashIsAskedAboutOnce)
     EXPECT_FALSE(win.files.save());
     EXPECT_EQ(readFile(file), theirs);
     EXPECT_TRUE(win.ws.doc(0).modified);
+}
+
+TEST_F(RecoveredWorkTest, TwoPagesOfOneFileComeBackAsOneDocument)
+{
+    // Two runs that both had the file open were killed.
+    writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + site.toUtf8() + "\r\n");
+    const QString first = site + QStringLiteral("/$$$000.html");
+    const QString second = site + QStringLiteral("/$$$001.html");
+    writeFile(first, "<P>first</P>\r\n");
+    writeFile(second, "<P>second</P>\r\n");
+    for (const QString& page : {first, second})
+        writeFile(site + QStringLiteral("/.pelmor-%1.pages").arg(page == first ? 4242 : 4243),
+                  (page + QStringLiteral("\r\n\t") + file + QStringLiteral("\r\n")).toUtf8());
+    const auto text = [&] { return withoutLastLineEnds(w().ws.sourceEditor(0)->text().toUtf8()); };
+
+    for (const bool withCommandLine : {false, true}) {
+        SCOPED_TRACE(withCommandLine ? "the file on the command line" : "a plain start");
+        recover(withCommandLine ? file : QString());
+        ASSERT_EQ(w().ws.documentCount(), 1);
+        EXPECT_EQ(w().ws.sourceCaption(0), QStringLiteral("a.html"));
+        EXPECT_EQ(w().ws.documentPath(0), file);
+        EXPECT_EQ(text(), "<P>second</P>");
+        // The later page came in as one change over the earlier one.
+        w().commands.invoke(edit_menu::Undo);
+        EXPECT_EQ(text(), "<P>first</P>");
+        w().commands.invoke(edit_menu::Undo);
+        EXPECT_EQ(text(), withCommandLine ? QByteArray("<P>a</P>") : QByteArray("<P>first</P>"));
+        // Both pages stay until the run ends.
+        stop();
+    }
 }
