@@ -405,6 +405,9 @@ void Workspace::takeRecoveredText(int n, const ListedPage& leftover, const QStri
             pages.deletePage(d.tempPage);
         d.tempPage = leftover.page;
     }
+    // A page that holds no more than the document is no change.
+    if (d.sourceEditor->text() == text)
+        return;
     // One change, which undo takes back to the text the document had; the document is modified,
     // and a save writes the work into the file it holds.
     Q_EMIT recoveredTextComing(n);

@@ -172,3 +172,19 @@ TEST_F(RecoveredWorkTest, TwoPagesOfOneFileComeBackAsOneDocument)
         stop();
     }
 }
+
+TEST_F(RecoveredWorkTest, APageThatHoldsNoMoreThanTheFileChangesNothing)
+{
+    writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + site.toUtf8() + "\r\n");
+    const QString page = site + QStringLiteral("/$$$000.html");
+    writeFile(page, OnDisk);
+    writeFile(site + QStringLiteral("/.pelmor-4242.pages"), (page + QStringLiteral("\r\n\t") + file + QStringLiteral("\r\n")).toUtf8());
+    MainWindow& win = recover(file);
+    ASSERT_EQ(win.ws.documentCount(), 1);
+    EXPECT_EQ(win.ws.documentHoldingFile(file), 0);
+    EXPECT_EQ(win.ws.sourceEditor(0)->text().toUtf8(), OnDisk);
+    EXPECT_FALSE(win.ws.doc(0).modified);
+    // Nothing to save, nothing asked; the page goes with the run.
+    ASSERT_TRUE(quit());
+    EXPECT_FALSE(QFile::exists(page));
+}
