@@ -371,14 +371,6 @@ void RichEdit::setTextUtf8(const QByteArray& text)
         Q_EMIT textChanged();
 }
 
-void RichEdit::replaceAllText(const QString& text)
-{
-    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    replaceRange(0, send(QsciScintillaBase::SCI_GETLENGTH), text.toUtf8());
-    send(QsciScintillaBase::SCI_ENDUNDOACTION);
-    send(QsciScintillaBase::SCI_GOTOPOS, 0);
-}
-
 int RichEdit::textLength() const
 {
     const long bytes = send(QsciScintillaBase::SCI_GETLENGTH);

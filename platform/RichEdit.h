@@ -43,8 +43,6 @@ public:
     void setText(const QString& text);
     // The same for the text in UTF-8, which is how the editor holds it (valid UTF-8 only).
     void setTextUtf8(const QByteArray& utf8);
-    // Replaces the whole text as one edit that the editor's own undo takes back.
-    void replaceAllText(const QString& text);
     int textLength() const;
     bool isEmpty() const;
 
