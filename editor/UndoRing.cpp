@@ -6,9 +6,8 @@
 
 #include <QApplication>
 
-void UndoRing::store(bool marked)
+void UndoRing::store(Document& d, bool marked)
 {
-    Document& d = ws.current();
     RichEdit* ed = d.sourceEditor;
     const int previous = d.undoPosition;
     const int k = (previous + 1) % UndoRingSize;
@@ -26,21 +25,26 @@ void UndoRing::store(bool marked)
 
 void UndoRing::takeSnapshot()
 {
+    takeSnapshotOf(ws.currentIndex());
+}
+
+void UndoRing::takeSnapshotOf(int n)
+{
     if (ws.state.autoCreating)
         return;
-    Document& d = ws.current();
+    Document& d = ws.doc(n);
     // Compared with this document's own newest snapshot, so that a command right after an undo
     // still gets its snapshot.
     if (d.sourceEditor->text() == d.undoRing[static_cast<size_t>(d.undoPosition)].text)
         return;
-    store(false);
+    store(d, false);
 }
 
 void UndoRing::takeMarkedSnapshot()
 {
     if (ws.state.autoCreating)
         return;
-    store(true);
+    store(ws.current(), true);
 }
 
 void UndoRing::stepBack()

@@ -1,6 +1,7 @@
 #pragma once
 
 class Colouring;
+struct Document;
 class Workspace;
 
 // Undo on two levels: the editor's own undo for what was typed since the last command, and a ring
@@ -16,6 +17,8 @@ public:
     // Snapshot before a command's change; nothing when the text equals the document's newest
     // snapshot or while automatic creation runs.
     void takeSnapshot();
+    // The same for document n, whether or not it is the current one.
+    void takeSnapshotOf(int n);
     // Snapshot before a tag-dictionary insertion: always taken, and marked so that the next undo
     // restores it without trying the editor's own undo first.
     void takeMarkedSnapshot();
@@ -23,7 +26,7 @@ public:
     void stepBack();
 
 private:
-    void store(bool marked);
+    void store(Document& d, bool marked);
     Workspace& ws;
     Colouring& colour;
 };

@@ -11,6 +11,8 @@ void MainWindow::connectSubsystems()
     connect(&panels, &PanelKit::executeButtonPressed, this, [this](ExecuteButton button) { dispatcher.press(button); });
     connect(documentTabs_, &TabStrip::tabClicked, this, [this] { preview.showSelectedTab(); });
     connect(&ws, &Workspace::filesDropped, this, [this](int, const QStringList& paths) { fileMenu.openPath(paths.first()); });
+    // Work recovered after a crash comes into a document as a command's change would.
+    connect(&ws, &Workspace::recoveredTextComing, this, [this](int n) { undo.takeSnapshotOf(n); });
     // While the lesson window is shown, its initialising clears the window without asking.
     files.clearsWithoutAsking = [this] { return lesson.quietClear(); };
 

@@ -366,8 +366,11 @@ void Workspace::offerLeftoverPages()
 void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
 {
     // The first page goes into the blank first document of a plain start; a window started
-    // with a file or a project keeps its documents, and the pages come behind them.
-    const int shown = currentIndex_;
+    // with a file or a project keeps its documents, and the pages come behind them. A page of a
+    // file that a document holds already goes into that document, which is then on show.
+    const int documentsBefore = documentCount();
+    int shown = currentIndex_;
+    bool intoHolder = false;
     const Document& before = current();
     bool intoCurrent = textrules::trimBlanks(state.commandLine).isEmpty() && before.diskPath.isEmpty()
         && isOwnTempPageName(fileNameOf(before.fileName)) && before.sourceEditor->text().isEmpty();
@@ -377,6 +380,16 @@ void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
         if (!readOwnFileBytes(leftover.page, bytes).ok) {
             dlg.message(QStringLiteral("前のデータｰが読み込めませんでした。") + CrLf + leftover.page);
             break;
+        }
+        const TextReadResult r = decodeDocument(bytes);
+        const int sameFile = documentOfRecoveredFile(leftover.documentFile);
+        if (sameFile >= 0) {
+            takeRecoveredText(sameFile, leftover, toCrLf(r.text));
+            if (!intoHolder && sameFile < documentsBefore) {
+                intoHolder = true;
+                shown = sameFile;
+            }
+            continue;
         }
         if (!intoCurrent && !addDocument())
             break;
@@ -397,15 +410,51 @@ void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
             d.fallbackPage = leftover.page;
         else if (QFileInfo(d.folder).absoluteFilePath() == pageFolder)
             d.tempPage = leftover.page;
-        const TextReadResult r = decodeDocument(bytes);
         d.encoding = r.encoding;
         d.sourceEditor->setText(toCrLf(r.text));
         Q_EMIT textLoaded(n);
     }
-    if (!textrules::trimBlanks(state.commandLine).isEmpty() && currentIndex_ != shown) {
+    if (intoHolder || (!textrules::trimBlanks(state.commandLine).isEmpty() && currentIndex_ != shown)) {
         setCurrentIndex(shown);
         selectSourceTab(shown);
     }
+}
+
+int Workspace::documentOfRecoveredFile(const QString& file) const
+{
+    if (file.isEmpty())
+        return -1;
+    const int holder = documentHoldingFile(file);
+    if (holder >= 0)
+        return holder;
+    // A document that an earlier page of the file came back as.
+    for (int i = 0; i < documentCount(); ++i) {
+        if (QDir::cleanPath(filePathOf(doc(i))) == QDir::cleanPath(file))
+            return i;
+    }
+    return -1;
+}
+
+void Workspace::takeRecoveredText(int n, const ListedPage& leftover, const QString& text)
+{
+    Document& d = doc(n);
+    // The page is the run's from now on. Where it lies beside the file, it is the page of a
+    // document that held no more than the file, whose own page goes; any other page stays till
+    // the end of the run.
+    pages.adopt({leftover});
+    if (!d.modified && QFileInfo(d.folder).absoluteFilePath() == QFileInfo(leftover.page).absolutePath()) {
+        if (!d.tempPage.isEmpty() && d.tempPage != leftover.page)
+            pages.deletePage(d.tempPage);
+        d.tempPage = leftover.page;
+    }
+    // A page that holds no more than the document is no change.
+    if (d.sourceEditor->text() == text)
+        return;
+    // One change, which undo takes back to the text the document had; the document is modified,
+    // and a save writes the work into the file it holds.
+    Q_EMIT recoveredTextComing(n);
+    d.sourceEditor->setText(text);
+    Q_EMIT textLoaded(n);
 }
 
 bool Workspace::addDocument(const QString& folder)

@@ -84,7 +84,8 @@ public:
     void prepareFirstDocument();
     // Offers back the pages that a run left behind, however the program was started: restored,
     // they go into the blank first document and new ones after it, behind the documents of a
-    // file or project named on the command line, which stays on show.
+    // file or project named on the command line, which stays on show. A page of a file that a
+    // document holds goes into that document as one change, and that document is shown.
     void offerLeftoverPages();
     // Adds a document at the end and makes it current. Its folder is `folder`, or, when that is
     // empty, the folder a closed document left in its slot or else the first document's, as
@@ -164,6 +165,9 @@ Q_SIGNALS:
     void documentNamed(int n);
     // A file's text has been put into document n's editor.
     void textLoaded(int n);
+    // Document n's text is about to be replaced by work recovered after a crash, as a command
+    // would replace it: its undo keeps the text it has now.
+    void recoveredTextComing(int n);
     // Button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; X and Y in twips.
     void editorMouseDown(int n, int button, int shift, int x, int y);
     void filesDropped(int n, const QStringList& paths);
@@ -174,6 +178,11 @@ private:
     // The status bar and whoever shows document n's path follow its name.
     void announceName(int n);
     void restoreLeftoverPages(const std::vector<ListedPage>& leftovers);
+    // The document that a recovered page of `file` goes into: the one that holds the file, or
+    // one that an earlier page of it came back as; -1 when none.
+    int documentOfRecoveredFile(const QString& file) const;
+    // Puts a recovered page's text into document n as one change that undo takes back.
+    void takeRecoveredText(int n, const ListedPage& leftover, const QString& text);
     void markChanged(int index);
     void writePageOnFocusLoss(int index);
     void writeDirtyPages();

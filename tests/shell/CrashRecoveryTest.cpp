@@ -185,18 +185,19 @@ TEST_F(CrashRecoveryTest, AStartWithAFileOffersWhatAKilledRunLeftAndNamesItsDocu
     }, 60000));
     ASSERT_NO_FATAL_FAILURE(kill());
 
-    // Started with the same file again: the file opens, and the copy comes behind it under the
-    // file's name, though not as read from the file.
+    // Started with the same file again: the file opens, and the copy comes into its document as
+    // a change not saved yet; one save writes it into the file.
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
     MainWindow& again = start(file);
-    ASSERT_EQ(again.ws.documentCount(), 2);
+    ASSERT_EQ(again.ws.documentCount(), 1);
     EXPECT_EQ(again.ws.currentIndex(), 0);
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("<P>a</P>\r\n"));
-    EXPECT_FALSE(again.ws.doc(0).modified);
-    EXPECT_EQ(again.ws.sourceEditor(1)->text(), QStringLiteral("typed <P>a</P>\r\n\r\n"));
-    EXPECT_EQ(again.ws.sourceCaption(1), QStringLiteral("a.html"));
-    EXPECT_EQ(again.ws.documentPath(1), file);
-    EXPECT_TRUE(again.ws.doc(1).modified);
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("typed <P>a</P>\r\n\r\n"));
+    EXPECT_EQ(again.ws.sourceCaption(0), QStringLiteral("a.html"));
+    EXPECT_EQ(again.ws.documentPath(0), file);
+    EXPECT_TRUE(again.ws.doc(0).modified);
     EXPECT_EQ(again.ws.documentHoldingFile(file), 0);
     EXPECT_EQ(readFile(file), QByteArray("<P>a</P>\r\n"));
+    EXPECT_TRUE(again.files.save());
+    EXPECT_EQ(readFile(file), again.ws.sourceEditor(0)->text().toUtf8());
+    EXPECT_TRUE(quit());
 }
