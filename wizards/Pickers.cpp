@@ -112,6 +112,7 @@ void Pickers::chooseMediaFile(int button)
     FileDialogRequest request;
     request.title = b.title;
     request.filter = b.filter;
+    request.directory = ws.current().folder;
     const auto chosen = ws.dlg.getOpenFileName(request);
     if (!chosen || chosen->isEmpty())
         return;
