@@ -78,6 +78,7 @@ void Pickers::pickColourInto(ControlId box, QList<ControlId> emptied, ColourRequ
             controls.get<QLineEdit>(other)->clear();
     };
     request.lessonWindow = lessonWindow;
+    request.asker = controls.get<QLineEdit>(box);
     picker.pickColour(std::move(request));
 }
 
