@@ -64,6 +64,14 @@ protected:
         dialogs.expectOpen(second);
         w().commands.invoke(file_menu::OpenInNewTab);
     }
+    // The site's index.html (the left page's text) and other.html, on disk.
+    void writeHomeAndOther()
+    {
+        home = leftFolder + QStringLiteral("/index.html");
+        other = leftFolder + QStringLiteral("/other.html");
+        writeFile(home, cp932(LeftText));
+        writeFile(other, cp932(QStringLiteral("<P>other</P>")));
+    }
     void set(ControlId box, const QString& text) { w().controls.get<QLineEdit>(box)->setText(text); }
     void press(ControlId button) { w().controls.get<QPushButton>(button)->click(); }
     QString pageOf(const gen::FramesetInput& in) { return gen::makeFrameset(in).page; }
@@ -71,6 +79,8 @@ protected:
     QString leftFolder;
     QString rightFolder;
     QString rightWhole;
+    QString home;
+    QString other;
 };
 
 TEST_F(FramesWizardTest, RunWritesTheThreePagesEachIntoItsDocumentsFolder)
@@ -181,10 +191,7 @@ TEST_F(FramesWizardTest, TheCloseButtonsHideThePanel)
 TEST_F(FramesWizardTest, AFramesetNamedAfterOneOfItsFramesIsRefusedAndNothingIsWritten)
 {
     start();
-    const QString home = leftFolder + QStringLiteral("/index.html");
-    const QString other = leftFolder + QStringLiteral("/other.html");
-    writeFile(home, cp932(LeftText));
-    writeFile(other, cp932(QStringLiteral("<P>other</P>")));
+    writeHomeAndOther();
     openTwoFiles(home, other);
     ASSERT_EQ(w().ws.documentCount(), 2);
     // The frameset page keeps its proposed name, index.html, in either frame's place.
@@ -250,10 +257,7 @@ TEST_F(FramesWizardTest, ThePagesItWroteAreTheirDocumentsOwnAndTheBaseLineGoesIn
 TEST_F(FramesWizardTest, TheOfferedNameIsFreeWhateverPagesAreOpen)
 {
     start();
-    const QString home = leftFolder + QStringLiteral("/index.html");
-    const QString other = leftFolder + QStringLiteral("/other.html");
-    writeFile(home, cp932(LeftText));
-    writeFile(other, cp932(QStringLiteral("<P>other</P>")));
+    writeHomeAndOther();
     writeFile(leftFolder + QStringLiteral("/index2.html"), cp932(QStringLiteral("<P>an open page</P>")));
     openTwoFiles(home, other);
     dialogs.expectOpen(leftFolder + QStringLiteral("/index2.html"));
