@@ -127,6 +127,7 @@ void AutoSettingsPanel::pickColourFor(ControlId box)
 {
     ColourRequest request;
     request.deliver = [this, box](const PickedColour& colour) { controls.get<QLineEdit>(box)->setText(colour.chosen); };
+    request.asker = controls.get<QLineEdit>(box);
     colourPicker.pickColour(std::move(request));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 // A colour the picker hands over: the text chosen for insertion (the name when insertion by name
@@ -18,6 +20,9 @@ struct ColourRequest {
     enum class LessonWindow { Stays, ToFrontBeforeHiding, ToFrontAfterHiding };
     std::function<void(const PickedColour&)> deliver;
     LessonWindow lessonWindow = LessonWindow::Stays;
+    // The control that asked (the box that receives the colour): when it is hidden, because its
+    // panel closes, the request ends and the picker closes with it.
+    QPointer<QWidget> asker;
 };
 
 // The colour picker as the panels' colour buttons and the CSS builder reach it; the tool window
@@ -26,7 +31,8 @@ class ColourPicking {
 public:
     virtual ~ColourPicking() = default;
     // Shows the picker in front; its next colour goes to the request, which replaces any earlier
-    // one. The request stays until a colour is delivered or the picker is closed.
+    // one. The request stays until a colour is delivered, the picker is closed or the panel of the
+    // control that asked closes.
     virtual void pickColour(ColourRequest request) = 0;
     // Shows the picker and gives it the focus. A request that is waiting keeps waiting; without
     // one the colour goes into the editor's selection (the editor's own colour commands show the

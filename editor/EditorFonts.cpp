@@ -111,15 +111,18 @@ void EditorFonts::reapplyColourScheme()
 void EditorFonts::chooseEditorFont()
 {
     Settings& settings = ws.state.settings;
+    RichEdit* ed = ws.currentEditor();
+    // The dialog starts with the font the source is shown in now, its style included, so that
+    // changing only the size changes nothing else.
+    const QFont current = ed->editorFont();
     FontChoice initial;
-    initial.name = settings.get(setting::FontName);
-    if (initial.name.isEmpty())
-        initial.name = DefaultFontName;
-    initial.size = settings.get(setting::FontSize);
+    initial.name = current.family();
+    initial.size = current.pointSizeF();
+    initial.bold = current.bold();
+    initial.italic = current.italic();
     const auto chosen = ws.dlg.getFont(initial, true);
     if (!chosen)
         return;
-    RichEdit* ed = ws.currentEditor();
     QFont font(chosen->name);
     font.setPointSizeF(chosen->size > 0 ? chosen->size : 12);
     font.setItalic(chosen->italic);

@@ -41,7 +41,9 @@ const char* const IconNames[] = {
 };
 
 // Without a desktop theme (a bare session, the offscreen platform) the icons come from the
-// freedesktop theme that the setup installs.
+// freedesktop theme that the setup installs. A bare X session names hicolor, which holds almost
+// no icons, as its fallback: without icons every button shows its text, and the bar no longer
+// fits the window's first size, so that its last button is cut off.
 void useInstalledIconTheme()
 {
     QStringList paths = QIcon::themeSearchPaths();
@@ -54,7 +56,7 @@ void useInstalledIconTheme()
     QIcon::setThemeSearchPaths(paths);
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("hicolor"));
-    if (QIcon::fallbackThemeName().isEmpty())
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QStringLiteral("hicolor"))
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 }
 

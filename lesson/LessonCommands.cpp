@@ -570,8 +570,11 @@ LessonCommands::Outcome LessonCommands::fillNumber(const QString& argument, cons
 LessonCommands::Outcome LessonCommands::image(const QString& argument)
 {
     const QString folder = ctx.ws.doc(0).folder;
+    if (!imageBoxesBefore_)
+        imageBoxesBefore_ = imageBoxes();
     setControlText(image_panel::ChosenFileBox, folder + QStringLiteral("/0001.html"));
     setControlText(image_panel::RelativePathBox, argument);
+    imageBoxesWritten_ = imageBoxes();
     // The picture goes beside the lesson's pages, so that the page shows it.
     const QString name = textrules::trimBlanks(argument);
     const QString source = ctx.ws.state.resourcePath(name);
@@ -584,6 +587,21 @@ LessonCommands::Outcome LessonCommands::image(const QString& argument)
         }
     }
     return Outcome::Front;
+}
+
+LessonCommands::ImageBoxes LessonCommands::imageBoxes() const
+{
+    return {ctx.controls.get<QLineEdit>(image_panel::ChosenFileBox)->text(),
+            ctx.controls.get<QLineEdit>(image_panel::RelativePathBox)->text()};
+}
+
+void LessonCommands::giveBackImageBoxes()
+{
+    const std::optional<ImageBoxes> before = std::exchange(imageBoxesBefore_, std::nullopt);
+    if (!before || imageBoxes() != imageBoxesWritten_)
+        return;
+    setControlText(image_panel::ChosenFileBox, before->chosenFile);
+    setControlText(image_panel::RelativePathBox, before->relativePath);
 }
 
 LessonCommands::Outcome LessonCommands::classPick(const QString& argument)

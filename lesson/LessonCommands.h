@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Colouring;
@@ -60,6 +61,9 @@ public:
     bool ownsDocuments() const;
     bool isOwn(int n) const;
     void forgetDocuments() { own_.clear(); }
+    // The image panel's two file boxes get back what they held before the lesson put its
+    // picture into them, unless the user has changed them since.
+    void giveBackImageBoxes();
     // The user's documents that clearing the window would lose: changed, not blank and not the
     // lesson's own.
     std::vector<int> usersUnsavedWork() const;
@@ -123,4 +127,14 @@ private:
     QPointer<QMenu> openMenu_;
     QPointer<QComboBox> openList_;
     bool markShown_ = false;
+    // The image panel's chosen file and relative path: before the lesson's first picture, and as
+    // the lesson left them.
+    struct ImageBoxes {
+        QString chosenFile;
+        QString relativePath;
+        bool operator==(const ImageBoxes&) const = default;
+    };
+    ImageBoxes imageBoxes() const;
+    std::optional<ImageBoxes> imageBoxesBefore_;
+    ImageBoxes imageBoxesWritten_;
 };

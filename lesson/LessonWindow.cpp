@@ -162,6 +162,7 @@ void LessonWindow::releaseWindow()
     endRun();
     commands.closePopups();
     commands.forgetDocuments();
+    commands.giveBackImageBoxes();
     loaded_ = false;
 }
 

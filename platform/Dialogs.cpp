@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/BusyCursor.h"
+#include "platform/EditorFontDialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -269,15 +270,20 @@ std::optional<QString> QtDialogs::getSaveFileName(const FileDialogRequest& reque
 std::optional<FontChoice> QtDialogs::getFont(const FontChoice& initial, bool fixedPitchOnly)
 {
     const UsualCursorWhileAsking usualCursor;
+    // The editor's fonts: only the monospace fonts that hold Japanese, starting with the font
+    // given, in its own style.
+    if (fixedPitchOnly) {
+        EditorFontDialog dialog(initial, parent_);
+        if (dialog.exec() != QDialog::Accepted || dialog.choice().name.isEmpty())
+            return std::nullopt;
+        return dialog.choice();
+    }
     QFont font(initial.name);
     font.setPointSizeF(initial.size > 0 ? initial.size : 12);
     font.setBold(initial.bold);
     font.setItalic(initial.italic);
     bool ok = false;
-    QFontDialog::FontDialogOptions options;
-    if (fixedPitchOnly)
-        options |= QFontDialog::MonospacedFonts;
-    const QFont chosen = QFontDialog::getFont(&ok, font, parent_, QString(), options);
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent_);
     if (!ok)
         return std::nullopt;
     FontChoice result;

@@ -440,6 +440,7 @@ void CssBuilder::openValueInput(QString& kind)
         ColourRequest request;
         request.deliver = [this](const PickedColour& colour) { putPickedColour(colour.value, colour.name); };
         request.lessonWindow = ColourRequest::LessonWindow::ToFrontAfterHiding;
+        request.asker = style_;
         colourPicker.pickColour(std::move(request));
         break;
     }

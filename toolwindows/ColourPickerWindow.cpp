@@ -218,7 +218,18 @@ void ColourPickerWindow::pickColour(ColourRequest request)
     ensureLoaded();
     show();
     raise();
+    takeRequest();
     request_ = std::move(request);
+    if (request_->asker)
+        request_->asker->installEventFilter(this);
+}
+
+std::optional<ColourRequest> ColourPickerWindow::takeRequest()
+{
+    std::optional<ColourRequest> request = std::exchange(request_, std::nullopt);
+    if (request && request->asker)
+        request->asker->removeEventFilter(this);
+    return request;
 }
 
 void ColourPickerWindow::showPicker()
@@ -231,7 +242,7 @@ void ColourPickerWindow::showPicker()
 
 void ColourPickerWindow::showPickerForEditor()
 {
-    request_.reset();
+    takeRequest();
     showPicker();
 }
 
@@ -303,7 +314,7 @@ void ColourPickerWindow::insertChosenColour()
         return;
 
     // The request is done with before its delivery runs, which may ask for the next colour.
-    const std::optional<ColourRequest> request = std::exchange(request_, std::nullopt);
+    const std::optional<ColourRequest> request = takeRequest();
     if (request)
         request->deliver(colour);
     else
@@ -323,7 +334,7 @@ void ColourPickerWindow::insertChosenColour()
 void ColourPickerWindow::closeWindow()
 {
     ensureLoaded();
-    request_.reset();
+    takeRequest();
     basicMode_->setChecked(true);
     hide();
 }
@@ -331,7 +342,7 @@ void ColourPickerWindow::closeWindow()
 void ColourPickerWindow::closeEvent(QCloseEvent* event)
 {
     // The title bar's close box gives up the request as 閉じる does.
-    request_.reset();
+    takeRequest();
     QWidget::closeEvent(event);
 }
 
@@ -362,6 +373,12 @@ void ColourPickerWindow::hideExplanation()
 
 bool ColourPickerWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The asker's panel closed (a hide the program made, not the window system's minimising): its
+    // colour would go nowhere the user can see.
+    if (request_ && watched == request_->asker.data() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        closeWindow();
+        return false;
+    }
     if (watched != mixingPalette_)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {

@@ -124,6 +124,8 @@ private:
     static SwatchEvents extendedSwatch() { return {&ColourPickerWindow::chooseExtendedColour, nullptr, &ColourPickerWindow::chooseExtendedColour, true}; }
     void startSwatchDrag(int index);
     void focusMainWindow();
+    // The waiting request, taken away: the picker no longer watches its asker.
+    std::optional<ColourRequest> takeRequest();
 
     Workspace& ws;
     ColourLookup& colourLookup_;

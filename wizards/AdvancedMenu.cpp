@@ -189,6 +189,8 @@ void AdvancedMenu::openFramesWizard()
     // With one document open the right page keeps its name.
     if (ws.documentCount() > 1)
         controls.get<QLineEdit>(frames_wizard::SecondFileBox)->setText(fileNameOf(ws.doc(1).fileName));
+    if (framesWizardOpened)
+        framesWizardOpened();
 }
 
 void AdvancedMenu::openBackgroundSoundPanel() { openWithExplanation(background_sound_panel::Panel, paneltext::sound()); }

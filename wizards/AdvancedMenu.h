@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/CommandRegistry.h"
 #include "platform/ControlRegistry.h"
 
@@ -54,6 +56,9 @@ public:
     void openTablePanel();
     void openMailFormPanel();
     void openFramesWizard();
+    // Runs when the frames wizard has shown with the two pages' names: the wizard offers the
+    // frameset page's name.
+    std::function<void()> framesWizardOpened;
     void openBackgroundSoundPanel();
     void openMoviePanel();
     void openBackgroundImagePanel();

@@ -12,6 +12,7 @@
 #include "workspace/Workspace.h"
 #include "wizards/FramesWizardControls.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -52,6 +53,29 @@ FramesWizard::Kept FramesWizard::keep(int n) const
     return {d.sourceEditor, d.sourceEditor->text(), d.header, d.footer, d.modified};
 }
 
+int FramesWizard::framesetDocumentHeld() const
+{
+    const int f = framesetEditor_ ? ws.indexOf(framesetEditor_) : -1;
+    if (f < 2 || !textrules::asciiUpper(framesetEditor_->text()).contains(QStringLiteral("<FRAMESET")))
+        return -1;
+    return f;
+}
+
+void FramesWizard::offerFramesetName()
+{
+    auto* box = controls.get<QLineEdit>(frames_wizard::FramesetFileBox);
+    const int held = framesetDocumentHeld();
+    if (held >= 0) {
+        box->setText(fileNameOf(ws.doc(held).fileName));
+        return;
+    }
+    QStringList taken{controls.get<QLineEdit>(frames_wizard::FirstFileBox)->text(),
+                      controls.get<QLineEdit>(frames_wizard::SecondFileBox)->text()};
+    for (int i = 0; i < ws.documentCount(); ++i)
+        taken << fileNameOf(ws.doc(i).fileName);
+    box->setText(gen::freeFramesetName(box->text(), taken));
+}
+
 void FramesWizard::run()
 {
     // The frames' pages are written under their own names, which they need first.
@@ -70,6 +94,7 @@ void FramesWizard::run()
     run.frameset = framesetEditor_;
     run.added = framesetAdded_;
     run.filledName = framesetOldName_;
+    run.framesetBefore = framesetBefore_;
     last_ = run;
 }
 
@@ -86,7 +111,10 @@ bool FramesWizard::makeFrameset()
     QStringList texts;
     for (int i = 0; i < ws.documentCount(); ++i)
         texts << expandedText(ws.doc(i));
-    int f = gen::framesetDocument(texts);
+    // A second run replaces the frameset it made, as long as it is to keep that document's name.
+    int f = framesetDocumentHeld();
+    if (f < 0 || fileNameOf(ws.doc(f).fileName) != in.pageName)
+        f = gen::framesetDocument(texts);
     framesetAdded_ = f < 0;
     if (framesetAdded_) {
         if (!ws.addDocument())
@@ -95,6 +123,7 @@ bool FramesWizard::makeFrameset()
     }
     Document& fd = ws.doc(f);
     framesetOldName_ = fd.fileName;
+    framesetBefore_ = keep(f);
     framesetEditor_ = fd.sourceEditor;
     ws.nameDocument(f, fd.folder, in.pageName);
     fd.sourceEditor->setText(page.page);
@@ -165,9 +194,10 @@ void FramesWizard::undo()
             ws.removeDocument(f);
         } else {
             Document& d = ws.doc(f);
-            d.sourceEditor->setText(QString());
+            d.sourceEditor->setText(run.framesetBefore.text);
+            colour.recolour(d.sourceEditor);
             ws.nameDocument(f, d.folder, run.filledName);
-            d.modified = false;
+            d.modified = run.framesetBefore.modified;
         }
     }
     ws.selectSourceTab(0);

@@ -29,6 +29,11 @@ public:
     // The panel's inputs as the generator reads them.
     gen::FramesetInput input() const;
 
+    // Fills 全体の名前 as the panel opens: the name of the document that holds the frameset this
+    // wizard made, which a new run replaces, or else a name that neither frame's page nor any
+    // open document has.
+    void offerFramesetName();
+
 private:
     // "実行": makes the frameset and keeps what it changed for "戻す".
     void run();
@@ -47,6 +52,9 @@ private:
         bool modified = false;
     };
     Kept keep(int n) const;
+    // The document from the third on that still holds the frameset page makeFrameset put into
+    // it; -1 when there is none.
+    int framesetDocumentHeld() const;
     // What the last 実行 changed: the two pages before it, and the document of the frameset page.
     struct LastRun {
         bool valid = false;
@@ -54,12 +62,14 @@ private:
         RichEdit* frameset = nullptr;
         bool added = false;
         QString filledName;
+        Kept framesetBefore;
     };
     LastRun last_;
-    // Where makeFrameset last put the page.
+    // Where makeFrameset last put the page, and what that document held before.
     RichEdit* framesetEditor_ = nullptr;
     bool framesetAdded_ = false;
     QString framesetOldName_;
+    Kept framesetBefore_;
 
     Workspace& ws;
     DocumentFiles& files;

@@ -79,6 +79,7 @@ bool PanelButtons::chooseLinkTarget()
     FileDialogRequest request;
     request.title = QStringLiteral("リンク先の設定");
     request.filter = QStringLiteral("すべてのファイル (*.*)|*.*|");
+    request.directory = ws.current().folder;
     const auto chosen = ws.dlg.getOpenFileName(request);
     if (!chosen || chosen->isEmpty())
         return false;

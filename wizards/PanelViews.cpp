@@ -52,6 +52,7 @@ bool PanelViews::chooseImageFile()
     FileDialogRequest request;
     request.title = QStringLiteral("画像ファイルの設定");
     request.filter = paneltext::imageFilesFilter();
+    request.directory = ws.current().folder;
     const auto chosen = ws.dlg.getOpenFileName(request);
     if (!chosen || chosen->isEmpty())
         return false;

@@ -78,6 +78,7 @@ void Pickers::pickColourInto(ControlId box, QList<ControlId> emptied, ColourRequ
             controls.get<QLineEdit>(other)->clear();
     };
     request.lessonWindow = lessonWindow;
+    request.asker = controls.get<QLineEdit>(box);
     picker.pickColour(std::move(request));
 }
 
@@ -112,6 +113,7 @@ void Pickers::chooseMediaFile(int button)
     FileDialogRequest request;
     request.title = b.title;
     request.filter = b.filter;
+    request.directory = ws.current().folder;
     const auto chosen = ws.dlg.getOpenFileName(request);
     if (!chosen || chosen->isEmpty())
         return;

@@ -30,6 +30,7 @@ Wizards::Wizards(Workspace& workspace, DocumentFiles& files, UndoRing& undo, Ins
     , lineBreaks(workspace, insertion, controls)
 {
     generators.serve(dispatcher, mini, pickers, easy, search);
+    advanced.framesWizardOpened = [this] { frames.offerFramesetName(); };
 }
 
 void Wizards::declareMenus(CommandRegistry& commands)

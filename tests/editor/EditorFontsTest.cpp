@@ -52,7 +52,7 @@ TEST_F(EditorFontsTest, TheEditorFontOfTheFirstDocumentIsRemembered)
     dialogs.expectFont(chosen);
     win.fonts.chooseEditorFont();
     EXPECT_TRUE(dialogs.lastFontFixedPitch);
-    EXPECT_EQ(dialogs.lastFontInitial->name, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(dialogs.lastFontInitial->name, QStringLiteral("IPAGothic")) << "the font the source is shown in";
     EXPECT_EQ(win.ws.sourceEditor(0)->editorFont().family(), QStringLiteral("IPAMincho"));
 
     // Cancelling changes nothing; a later document's font is not stored.
@@ -106,4 +106,43 @@ TEST_F(EditorFontsTest, TheExplanationFontLandsOnTheMiniPanelsBodyBox)
     EXPECT_EQ(body->font().family(), QStringLiteral("IPAGothic"));
     EXPECT_EQ(body->font().pointSizeF(), 12);
     EXPECT_FALSE(body->font().italic());
+}
+
+// The font dialog starts with the font the source is shown in, its style included: changing
+// only the size keeps the source upright, or bold and slanted when it was.
+TEST_F(EditorFontsTest, TheFontDialogStartsWithTheEditorsFontAndStyle)
+{
+    MainWindow& win = start();
+    const struct {
+        const char* name;
+        bool bold;
+        bool italic;
+    } fonts[] = {{"IPAGothic", false, false}, {"IPAMincho", true, false}, {"IPAGothic", false, true}};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(std::string(f.name) + (f.bold ? " bold" : "") + (f.italic ? " italic" : ""));
+        QFont shown(QString::fromLatin1(f.name));
+        shown.setPointSizeF(13);
+        shown.setBold(f.bold);
+        shown.setItalic(f.italic);
+        win.ws.sourceEditor(0)->setEditorFont(shown);
+
+        dialogs.expectFont(std::nullopt);
+        win.commands.invoke(font_menu::EditorFont);
+        ASSERT_TRUE(dialogs.lastFontInitial);
+        EXPECT_EQ(dialogs.lastFontInitial->name, QString::fromLatin1(f.name));
+        EXPECT_EQ(dialogs.lastFontInitial->size, 13);
+        EXPECT_EQ(dialogs.lastFontInitial->bold, f.bold);
+        EXPECT_EQ(dialogs.lastFontInitial->italic, f.italic);
+
+        // The dialog answers what it started with but a size.
+        FontChoice resized = *dialogs.lastFontInitial;
+        resized.size = 18;
+        dialogs.expectFont(resized);
+        win.commands.invoke(font_menu::EditorFont);
+        const QFont now = win.ws.sourceEditor(0)->editorFont();
+        EXPECT_EQ(now.family(), QString::fromLatin1(f.name));
+        EXPECT_EQ(now.pointSizeF(), 18);
+        EXPECT_EQ(now.bold(), f.bold);
+        EXPECT_EQ(now.italic(), f.italic);
+    }
 }

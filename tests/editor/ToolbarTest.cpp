@@ -14,7 +14,9 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
+#include <QIcon>
 #include <QTest>
+#include <QToolButton>
 #include <QToolBar>
 #include <QUrl>
 
@@ -150,4 +152,28 @@ TEST_F(ToolbarTest, ButtonsCarryTheirTipsAndAnIconOrTheirKey)
     EXPECT_FALSE(w().commands.action(toolbar::Bold)->icon().isNull()) << "the icon theme is installed";
     EXPECT_TRUE(w().commands.action(toolbar::PasteMode)->icon().isNull());
     EXPECT_EQ(w().commands.action(toolbar::PasteMode)->text(), QStringLiteral("貼"));
+}
+
+// At the window's first size every button of the bar shows whole, the last one too: in a bare X
+// session (whose icon theme and fallback are both hicolor) the buttons find their icons as well.
+TEST_F(ToolbarTest, TheLastButtonShowsWholeAtTheFirstSize)
+{
+    const QString fallback = QIcon::fallbackThemeName();
+    QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+    MainWindow& win = start();
+    QIcon::setFallbackThemeName(fallback);
+    QApplication::processEvents();
+    auto* bar = win.findChild<QToolBar*>();
+    ASSERT_TRUE(bar);
+    QAction* paste = win.commands.action(toolbar::PasteMode);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(paste));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible()) << "not put away behind the bar's extension";
+    EXPECT_LE(button->geometry().right(), bar->width()) << "inside the bar";
+    EXPECT_LE(bar->mapTo(&win, button->geometry().topRight()).x(), win.width()) << "inside the window";
+    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text())) << "wide enough for its label";
+    EXPECT_EQ(button->text(), QStringLiteral("貼"));
+    for (QAction* a : bar->actions())
+        EXPECT_TRUE(bar->widgetForAction(a)->isVisible()) << a->text().toStdString();
+    EXPECT_FALSE(win.commands.action(toolbar::Bold)->icon().isNull()) << "the installed icon theme is found";
 }

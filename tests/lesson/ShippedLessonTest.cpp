@@ -192,6 +192,10 @@ TEST_F(ShippedLesson, ColoursByNameAndAPicture)
     stepPast("<画像挿入>");
     EXPECT_EQ(style(), u("background-color:ivory;\r\nbackground-image:url(kabe.svg);"));
     EXPECT_FALSE(shown(image_panel::Panel));
+    // After the lesson the image panel holds what it held before: no picture of the lesson's.
+    lesson().close();
+    EXPECT_EQ(w().controls.get<QLineEdit>(image_panel::RelativePathBox)->text(), QString());
+    EXPECT_EQ(w().controls.get<QLineEdit>(image_panel::ChosenFileBox)->text(), QString());
 }
 
 TEST_F(ShippedLesson, ClassesAreBuiltAndAppliedInThePage)

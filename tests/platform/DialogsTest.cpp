@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QListView>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -198,5 +200,52 @@ TEST(QtMessageBoxes, EnterPressesTheDefaultButtonAndAReplacingQuestionKeepsTheFi
         QtDialogs dialogs;
         EXPECT_EQ(c.ask(dialogs), c.enterGives);
         EXPECT_EQ(shownDefault, c.defaultCaption);
+    }
+}
+
+// The editor's font dialog, as the window system shows it: it lists the monospace fonts that hold
+// Japanese, and OK without a change gives back the font it started with, style and size included.
+TEST(QtFontDialog, StartsWithTheGivenFontAndOffersTheJapaneseMonospaceFonts)
+{
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    ASSERT_TRUE(japanese.contains(QStringLiteral("IPAGothic"))) << "the setup installs the IPA fonts";
+    const struct {
+        FontChoice initial;
+        FontChoice expected;
+    } cases[] = {
+        {{QStringLiteral("IPAGothic"), 13, false, false}, {QStringLiteral("IPAGothic"), 13, false, false}},
+        {{QStringLiteral("IPAMincho"), 10.5, false, false}, {QStringLiteral("IPAMincho"), 10.5, false, false}},
+        // A font that is not installed: the first one offered, upright.
+        {{QStringLiteral("ＭＳ ゴシック"), 12, false, false}, {QString(), 12, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.initial.name.toStdString());
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_TRUE(modal);
+            // Every list of names the dialog shows: the first one is the families.
+            const auto lists = modal->findChildren<QListView*>();
+            if (!lists.isEmpty() && lists.first()->model()) {
+                for (int r = 0; r < lists.first()->model()->rowCount(); ++r)
+                    offered << lists.first()->model()->index(r, 0).data().toString();
+            }
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(buttons);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        QtDialogs dialogs;
+        const std::optional<FontChoice> chosen = dialogs.getFont(c.initial, true);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->name, c.expected.name.isEmpty() ? offered.value(0) : c.expected.name);
+        EXPECT_EQ(chosen->size, c.expected.size);
+        EXPECT_EQ(chosen->bold, c.expected.bold);
+        EXPECT_EQ(chosen->italic, c.expected.italic);
+
+        EXPECT_TRUE(offered.contains(QStringLiteral("IPAGothic")));
+        EXPECT_TRUE(offered.contains(QStringLiteral("IPAMincho")));
+        EXPECT_FALSE(offered.contains(QStringLiteral("IPAPGothic"))) << "a proportional font";
+        for (const QString& family : offered)
+            EXPECT_TRUE(japanese.contains(family)) << family.toStdString() << " holds no Japanese";
     }
 }

@@ -7,6 +7,7 @@
 #include "toolwindows/ColourPickerControls.h"
 #include "toolwindows/ColourPickerWindow.h"
 #include "toolwindows/MouseRelay.h"
+#include "wizards/AdvancedMenu.h"
 #include "wizards/AdvancedPanelInputs.h"
 #include "wizards/EasyPanelInputs.h"
 #include "wizards/FramesWizardControls.h"
@@ -533,4 +534,46 @@ TEST_F(ColourPickerWindowTest, MouseClicksReachTheSwatchHandlers)
     QTest::mouseDClick(pc(colour_picker::BasicSwatch, 4), Qt::LeftButton);
     EXPECT_EQ(boxText(target), QStringLiteral("#00ff00"));
     EXPECT_FALSE(picker().isVisible());
+}
+
+// A request ends when the panel that asked closes: the picker left open must not deliver a colour
+// into a closed panel's box (nor anywhere else the user did not ask for), so it closes too.
+TEST_F(ColourPickerWindowTest, ARequestEndsWhenItsPanelCloses)
+{
+    startWithColours();
+    RichEdit* ed = w().ws.currentEditor();
+    const struct Case {
+        const char* panel;
+        std::function<void()> open;
+        ControlId button;
+        ControlId target;
+        std::function<void()> close;
+    } cases[] = {
+        {"自動作成設定", [this] { w().commands.invoke(auto_create_menu::ShowSettings); }, auto_settings::BodyTextColourButton,
+         auto_settings::BodyTextColourBox, [this] { w().dispatcher.press(ExecuteButton::CloseAutoSettingsPanel); }},
+        {"フレーム", [this] { w().commands.invoke(advanced_menu::MakeFrames); }, frames_wizard::BorderColourButton,
+         frames_wizard::BorderColourBox, [this] { clickColourButton(frames_wizard::CloseButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        ed->setText(QStringLiteral("<P>x</P>"));
+        ed->select(3, 1);
+        c.open();
+        setBoxText(box(c.target), QStringLiteral("old"));
+        clickColourButton(c.button);
+        ASSERT_TRUE(picker().isVisible());
+        c.close();
+        EXPECT_FALSE(picker().hasRequest());
+        EXPECT_FALSE(picker().isVisible());
+        // Whatever the picker would still hand over goes to no closed panel.
+        picker().insertBasicColour(0);
+        EXPECT_EQ(boxText(box(c.target)), QStringLiteral("old"));
+
+        // Opened again, the panel asks anew and gets its colour.
+        c.open();
+        clickColourButton(c.button);
+        picker().insertBasicColour(0);
+        EXPECT_EQ(boxText(box(c.target)), QStringLiteral("#000080"));
+        c.close();
+    }
 }

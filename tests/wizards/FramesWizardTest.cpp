@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +64,14 @@ protected:
         dialogs.expectOpen(second);
         w().commands.invoke(file_menu::OpenInNewTab);
     }
+    // The site's index.html (the left page's text) and other.html, on disk.
+    void writeHomeAndOther()
+    {
+        home = leftFolder + QStringLiteral("/index.html");
+        other = leftFolder + QStringLiteral("/other.html");
+        writeFile(home, cp932(LeftText));
+        writeFile(other, cp932(QStringLiteral("<P>other</P>")));
+    }
     void set(ControlId box, const QString& text) { w().controls.get<QLineEdit>(box)->setText(text); }
     void press(ControlId button) { w().controls.get<QPushButton>(button)->click(); }
     QString pageOf(const gen::FramesetInput& in) { return gen::makeFrameset(in).page; }
@@ -70,6 +79,8 @@ protected:
     QString leftFolder;
     QString rightFolder;
     QString rightWhole;
+    QString home;
+    QString other;
 };
 
 TEST_F(FramesWizardTest, RunWritesTheThreePagesEachIntoItsDocumentsFolder)
@@ -180,10 +191,7 @@ TEST_F(FramesWizardTest, TheCloseButtonsHideThePanel)
 TEST_F(FramesWizardTest, AFramesetNamedAfterOneOfItsFramesIsRefusedAndNothingIsWritten)
 {
     start();
-    const QString home = leftFolder + QStringLiteral("/index.html");
-    const QString other = leftFolder + QStringLiteral("/other.html");
-    writeFile(home, cp932(LeftText));
-    writeFile(other, cp932(QStringLiteral("<P>other</P>")));
+    writeHomeAndOther();
     openTwoFiles(home, other);
     ASSERT_EQ(w().ws.documentCount(), 2);
     // The frameset page keeps its proposed name, index.html, in either frame's place.
@@ -242,4 +250,62 @@ TEST_F(FramesWizardTest, ThePagesItWroteAreTheirDocumentsOwnAndTheBaseLineGoesIn
     EXPECT_EQ(w().ws.sourceEditor(0)->text().count(BaseLine), 1);
     EXPECT_EQ(QString::fromUtf8(readFile(left)).count(BaseLine), 1);
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// Opened from the menu, the wizard offers a frameset name that no frame's page and no open
+// document has, so that 実行 neither refuses it nor makes a second document of one name.
+TEST_F(FramesWizardTest, TheOfferedNameIsFreeWhateverPagesAreOpen)
+{
+    start();
+    writeHomeAndOther();
+    writeFile(leftFolder + QStringLiteral("/index2.html"), cp932(QStringLiteral("<P>an open page</P>")));
+    openTwoFiles(home, other);
+    dialogs.expectOpen(leftFolder + QStringLiteral("/index2.html"));
+    w().commands.invoke(file_menu::OpenInNewTab);
+    ASSERT_EQ(w().ws.documentCount(), 3);
+
+    w().commands.invoke(advanced_menu::MakeFrames);
+    EXPECT_EQ(w().controls.get<QLineEdit>(frames_wizard::FramesetFileBox)->text(), QStringLiteral("index3.html"));
+    press(frames_wizard::RunButton);
+    ASSERT_EQ(w().ws.documentCount(), 4);
+    EXPECT_EQ(w().ws.doc(3).fileName, QStringLiteral("index3.html"));
+    EXPECT_EQ(readFile(leftFolder + QStringLiteral("/index3.html")),
+              cp932(pageOf({.pageName = QStringLiteral("index3.html"), .firstPage = QStringLiteral("index.html"),
+                            .secondPage = QStringLiteral("other.html")})));
+    EXPECT_EQ(readFile(leftFolder + QStringLiteral("/index2.html")), cp932(QStringLiteral("<P>an open page</P>")));
+}
+
+// A second run while the frameset is open puts the new frameset into the same document under the
+// same name; 戻す takes that run back to the first frameset.
+TEST_F(FramesWizardTest, ASecondRunReplacesTheFramesetItMade)
+{
+    twoPages();
+    w().commands.invoke(advanced_menu::MakeFrames);
+    press(frames_wizard::RunButton);
+    ASSERT_EQ(w().ws.documentCount(), 3);
+    const QString first = w().ws.sourceEditor(2)->text();
+    const QString path = w().ws.documentPath(2);
+
+    w().commands.invoke(advanced_menu::MakeFrames);
+    EXPECT_EQ(w().controls.get<QLineEdit>(frames_wizard::FramesetFileBox)->text(), QStringLiteral("index.html"))
+        << "the frameset's own document keeps its name";
+    w().controls.get<QRadioButton>(ControlRef(frames_wizard::Split, 1))->click();
+    press(frames_wizard::RunButton);
+    ASSERT_EQ(w().ws.documentCount(), 3) << "no fourth document";
+    const QString second = w().ws.sourceEditor(2)->text();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second.contains(QStringLiteral("rows=")));
+    EXPECT_EQ(w().ws.doc(2).fileName, QStringLiteral("index.html"));
+    EXPECT_EQ(readFile(path), cp932(second)) << "written as the document's own save writes it";
+    EXPECT_FALSE(w().ws.doc(2).modified);
+
+    press(frames_wizard::UndoButton);
+    EXPECT_EQ(w().ws.documentCount(), 3);
+    EXPECT_EQ(w().ws.sourceEditor(2)->text(), first);
+    EXPECT_EQ(w().ws.doc(2).fileName, QStringLiteral("index.html"));
+
+    // Emptied by the user, the document is no frameset's any more: the next run offers its name anew.
+    w().ws.sourceEditor(2)->setText(QStringLiteral("<P>mine</P>"));
+    w().commands.invoke(advanced_menu::MakeFrames);
+    EXPECT_EQ(w().controls.get<QLineEdit>(frames_wizard::FramesetFileBox)->text(), QStringLiteral("index2.html"));
 }

@@ -150,3 +150,22 @@ TEST(FramesetGenerator, PagesAndNames)
 }
 
 } // namespace
+
+TEST(FramesetGenerator, TheOfferedNameIsNoFramesPagesAndNoOpenDocuments)
+{
+    const struct {
+        const char* wanted;
+        QStringList taken;
+        const char* offered;
+    } cases[] = {
+        {"index.html", {"left.html", "right.html"}, "index.html"},
+        {"index.html", {"index.html", "right.html"}, "index2.html"},
+        {"index.html", {"left.html", "index.html", "index2.html", "index3.html"}, "index4.html"},
+        {"index.html", {"INDEX.html"}, "index.html"}, // names are told apart by their letters' case, as files are
+        {"top.htm", {"top.htm"}, "top2.htm"},
+        {"frames", {"frames"}, "frames2"},
+        {"", {"index.html"}, "index2.html"}, // an emptied box offers the panel's own name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gen::freeFramesetName(QString::fromUtf8(c.wanted), c.taken), QString::fromUtf8(c.offered)) << c.wanted;
+}

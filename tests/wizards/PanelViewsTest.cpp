@@ -1,4 +1,5 @@
 #include "platform/RichEdit.h"
+#include "shell/ShellMenus.h"
 #include "wizards/EasyPanelControls.h"
 #include "wizards/MiniPanel.h"
 #include "support/AppFixture.h"
@@ -10,6 +11,7 @@
 #include "wizards/MiniPanelControls.h"
 
 #include <QDir>
+#include <functional>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,4 +126,53 @@ TEST_F(PanelViewsTest, TheMiniPanelsButtonInsertsATitleUntilTheFramesWizardIsOpe
     w().commands.invoke(advanced_menu::MakeFrames);
     get<QPushButton>(mini_panel::RunButton)->click();
     EXPECT_EQ(w().ws.currentEditor()->text(), QStringLiteral("<HTML><HEAD><TITLE>題</TITLE></HEAD></HTML>"));
+}
+
+// Every panel button that picks a file for the page starts its dialog in the page's folder, however
+// the page was opened: from the command line, as a project's document, or with 開く. The program's
+// own folder is the working folder after a start, so a dialog without a folder would start there.
+TEST_F(PanelViewsTest, FileButtonsStartInTheCurrentPagesFolder)
+{
+    const QString site = temp.path() + QStringLiteral("/site");
+    QDir().mkpath(site);
+    const QString page = site + QStringLiteral("/page.html");
+    writeFile(page, "<P>abc</P>\r\n");
+    writeFile(site + QStringLiteral("/proj.tur"), (page + QStringLiteral("\r\n")).toUtf8());
+
+    const std::function<void()> buttons[] = {
+        [&] { get<QPushButton>(image_panel::ChooseFileButton)->click(); },
+        [&] { get<QPushButton>(background_sound_panel::ChooseFileButton)->click(); },
+        [&] { get<QPushButton>(movie_panel::ChooseFileButton)->click(); },
+        [&] { get<QPushButton>(background_image_panel::ChooseFileButton)->click(); },
+        [&] {
+            w().ws.currentEditor()->select(0, 3);
+            w().dispatcher.press(ExecuteButton::ChooseLinkTarget);
+        },
+    };
+    struct Opening {
+        const char* how;
+        std::function<void()> open;
+    };
+    const Opening openings[] = {
+        {"command line", [&] { start(page); }},
+        {"project", [&] { start(site + QStringLiteral("/proj.tur")); }},
+        {"開く",
+         [&] {
+             start();
+             dialogs.expectOpen(page);
+             w().commands.invoke(file_menu::OpenInCurrentTab);
+         }},
+    };
+    for (const Opening& o : openings) {
+        o.open();
+        ASSERT_EQ(w().ws.current().fileName, QStringLiteral("page.html")) << o.how;
+        for (size_t b = 0; b < std::size(buttons); ++b) {
+            const size_t asked = dialogs.fileRequests().size();
+            dialogs.expectOpen(std::nullopt);
+            buttons[b]();
+            ASSERT_EQ(dialogs.fileRequests().size(), asked + 1) << o.how << " button " << b;
+            EXPECT_EQ(QDir(dialogs.fileRequests().back().directory), QDir(site)) << o.how << " button " << b;
+        }
+        ASSERT_TRUE(quit()) << o.how;
+    }
 }

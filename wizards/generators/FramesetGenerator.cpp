@@ -89,6 +89,21 @@ int framesetDocument(const QStringList& documentTexts)
     return -1;
 }
 
+QString freeFramesetName(const QString& wanted, const QStringList& taken)
+{
+    const QString name = wanted.isEmpty() ? FramesetInput{}.pageName : wanted;
+    if (!taken.contains(name))
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    for (int n = 2;; ++n) {
+        const QString numbered = stem + QString::number(n) + extension;
+        if (!taken.contains(numbered))
+            return numbered;
+    }
+}
+
 bool isFramesPage(const QString& namePart, const FramesetInput& in)
 {
     return namePart == in.pageName || namePart == in.firstPage || namePart == in.secondPage;

@@ -48,6 +48,11 @@ QString insertBaseTarget(const QString& text, const QString& baseLine);
 // pages and never receive it.
 int framesetDocument(const QStringList& documentTexts);
 
+// The name the frameset page is offered under: wanted itself when no name of taken (the frames'
+// pages, the open documents) is the same, otherwise wanted with the first free number from 2 on
+// before its extension ("index.html" -> "index2.html").
+QString freeFramesetName(const QString& wanted, const QStringList& taken);
+
 // True for a document whose file name (without folder) is one of the three pages.
 bool isFramesPage(const QString& namePart, const FramesetInput& in);
 
