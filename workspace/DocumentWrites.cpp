@@ -90,7 +90,7 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
     Document& written = ws.doc(n);
     written.diskPath = path;
     written.diskStamp = fileStampOf(path);
-    written.modified = false;
+    ws.markSaved(n);
     return WriteOutcome::Written;
 }
 
