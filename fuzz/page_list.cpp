@@ -1,6 +1,7 @@
 // A run's list of its temporary pages: every page read is one non-empty line that is no file
-// line; the list written from what was read reads back as the same pages and files, and writing
-// it again gives the same text.
+// or form line; the list written from what was read reads back as the same pages, files and
+// forms, and writing it again gives the same text; a page's form line follows its file line, so
+// that a reader of file lines alone never takes it for the file.
 #include "FuzzCheck.h"
 
 #include "platform/TextFile.h"
@@ -18,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         FUZZ_CHECK(!listed.page.contains(QStringLiteral("\r\n")), "a page is one line");
     }
     const QString written = formatPageList(read);
+    QString previous;
+    for (const QString& line : written.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QStringLiteral("\t\t")))
+            FUZZ_CHECK(previous.startsWith(u'\t') && !previous.startsWith(QStringLiteral("\t\t")), "a form follows a file line");
+        previous = line;
+    }
     const std::vector<ListedPage> back = parsePageList(written);
     FUZZ_CHECK(back == read, "the pages written read back the same");
     FUZZ_CHECK(formatPageList(back) == written, "writing again gives the same text");
