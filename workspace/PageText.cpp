@@ -36,7 +36,13 @@ RecoveredText textOfPage(const QByteArray& bytes, const std::optional<PageForm>&
         recovered.encoding = r.encoding;
         return recovered;
     }
-    recovered.text = decodeText(bytes, form->pageEncoding);
+    // Only a code page 932 document's page may be in another encoding, UTF-8 with its mark, which
+    // no code page 932 text starts with. A crash between writing the list and the page may leave
+    // the page as it was before the list changed: the mark tells which it is.
+    TextEncoding encoding = form->pageEncoding;
+    if (form->encoding == TextEncoding::Cp932)
+        encoding = detectEncoding(bytes) == TextEncoding::Utf8Bom ? TextEncoding::Utf8Bom : TextEncoding::Cp932;
+    recovered.text = decodeText(bytes, encoding);
     if (form->pageLineEnds == LineEnds::Lf)
         recovered.text = toCrLf(recovered.text);
     recovered.encoding = form->encoding;

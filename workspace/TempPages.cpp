@@ -335,8 +335,8 @@ void TempPages::lockFolder(const QString& folder)
             locks_[folder] = FolderLock{std::move(lock), listPath};
             return;
         }
-        // A folder that cannot take the lock still gets its pages; another instance then sees
-        // them as leftovers, as it would after a crash.
+        // A folder that cannot take the lock (one the user may not write) gets no page list:
+        // a page written there anyway is not offered back after a crash.
         if (lock->error() != QLockFile::LockFailedError)
             return;
     }

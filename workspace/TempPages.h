@@ -40,7 +40,7 @@ public:
     QString choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers) const;
     // Whether the run may write a page at path: a free name, or a plain file of the run's own.
     bool mayWrite(const QString& path) const;
-    // Called after a page was written for a document whose file is documentFile (empty for a
+    // Called as a page is written for a document whose file is documentFile (empty for a
     // document without a file of its own), in the given form: the page is the run's own from now
     // on, its folder is locked and remembered, and the page list there names the file and form.
     void noteWritten(const QString& path, const QString& documentFile = QString(),

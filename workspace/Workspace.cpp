@@ -273,16 +273,20 @@ bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, PageF
     // A page of the program's own: a link put in its place is replaced, never written through.
     // It holds the document's text, so no more users may read it than may read its file.
     const QString documentFile = documentFileOfPage(QFileInfo(path).absoluteFilePath());
+    // A document with no change since it was read or saved leaves no unsaved work in its page.
+    const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
+    form.saved = d && !d->modified && !d->diskPath.isEmpty();
+    // Listed before it is written: a crash in between leaves no page that no list names.
+    const bool listedBefore = pages.owns(path);
+    pages.noteWritten(path, documentFile, form);
     const FileStatus written = writeOwnFileBytes(path, bytes, FileAccess::noWiderThan(documentFile));
     if (!written.ok) {
+        if (!listedBefore)
+            pages.release(path);
         if (error)
             *error = written.error;
         return false;
     }
-    // A document with no change since it was read or saved leaves no unsaved work in its page.
-    const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
-    form.saved = d && !d->modified && !d->diskPath.isEmpty();
-    pages.noteWritten(path, documentFile, form);
     return true;
 }
 

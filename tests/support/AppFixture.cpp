@@ -61,6 +61,14 @@ void AppFixture::writeFile(const QString& path, const QByteArray& bytes) const
     f.write(bytes);
 }
 
+QString AppFixture::useDataFolder() const
+{
+    const QString data = temp.path() + QStringLiteral("/data");
+    QDir().mkpath(data);
+    writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+    return data;
+}
+
 void AppFixture::leaveKilledRunsPage(const QString& folder, const QString& pageName, const QByteArray& text) const
 {
     const QString page = QDir(folder).absoluteFilePath(pageName);

@@ -69,3 +69,14 @@ TEST(PageText, AnEarlierVersionsPageLosesTheLineEndThatVersionAdded)
         EXPECT_EQ(back.lineEnds, LineEnds::CrLf);
     }
 }
+
+TEST(PageText, APageWrittenBeforeItsListChangedReadsInItsOwnEncoding)
+{
+    // A kill between the list and the page: the list names the page's new encoding, the page on
+    // disk is still the one before.
+    const PageCopy before = pageOfText(QStringLiteral("\u65e5"), TextEncoding::Cp932, LineEnds::CrLf);
+    const PageCopy after = pageOfText(QStringLiteral("\u65e5\U0001F600"), TextEncoding::Cp932, LineEnds::CrLf);
+    ASSERT_EQ(after.form.pageEncoding, TextEncoding::Utf8Bom);
+    EXPECT_EQ(textOfPage(before.bytes, after.form).text, QStringLiteral("\u65e5"));
+    EXPECT_EQ(textOfPage(after.bytes, before.form).text, QStringLiteral("\u65e5\U0001F600"));
+}

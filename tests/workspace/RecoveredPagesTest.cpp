@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        data = temp.path() + QStringLiteral("/data");
-        QDir().mkpath(data);
-        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+        data = useDataFolder();
     }
     QString page(int n) const { return data + QStringLiteral("/$$$%1.html").arg(n, 3, 10, QLatin1Char('0')); }
     // Types into document n where its text starts, and waits until its page holds the change.

@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        data = temp.path() + QStringLiteral("/data");
-        QDir().mkpath(data);
-        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+        data = useDataFolder();
         file = data + QStringLiteral("/page.html");
         // Code page 932, CR LF: the editor holds exactly what the file says.
         writeFile(file, Bytes);
