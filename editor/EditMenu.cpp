@@ -106,8 +106,16 @@ void EditMenu::openSearchPanel()
 void EditMenu::runFromMenu(const std::function<void()>& command, const std::function<void()>& fromPreview)
 {
     if (ctx.ws.tabStrip().currentIndex() == Workspace::sourceTab(ctx.ws.currentIndex())) {
+        // A command that changed the text is undone through its snapshot, so the editor's own
+        // undo ends with it; one that left the text alone (a copy, a search, the help) keeps
+        // what was typed before it undoable.
+        bool changed = false;
+        const QMetaObject::Connection watch
+            = QObject::connect(ctx.ws.currentEditor(), &RichEdit::textChanged, [&changed] { changed = true; });
         command();
-        ctx.emptyUndoBuffer();
+        QObject::disconnect(watch);
+        if (changed)
+            ctx.emptyUndoBuffer();
     } else if (fromPreview) {
         fromPreview();
     }

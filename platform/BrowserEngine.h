@@ -24,8 +24,8 @@ public:
     virtual ~BrowserView() = default;
     // The engine's widget, a child of the browser it was made for.
     virtual QWidget* widget() = 0;
-    // A file (shown through the module's own scheme when an encoding is given, so that the page
-    // is read in it) or an address.
+    // A file (shown through the module's own scheme, in the encoding when one is given) or an
+    // address.
     virtual void navigate(const QString& pathOrUrl, const QString& defaultEncoding) = 0;
     virtual void back() = 0;
     virtual void forward() = 0;

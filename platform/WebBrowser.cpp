@@ -185,6 +185,8 @@ bool WebBrowser::ensureView()
         Q_EMIT loadFinished(location, ok);
     };
     view_ = engine->createView(this, std::move(events));
+    // The keyboard focus given to the browser goes to the page it shows.
+    setFocusProxy(view_->widget());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "preview/HelpPane.h"
 
+#include "platform/RichEdit.h"
 #include "platform/StateValue.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
@@ -58,7 +59,17 @@ HelpPane::HelpPane(Workspace& workspace, PanelKit& panelKit, Dispatcher& dispatc
     dispatcher.setAction(ExecuteButton::ShowHelpContents, [this] { showHelpPage(HelpPage::Contents); });
     dispatcher.setAction(ExecuteButton::HelpPaneCloseBox, [this] {
         control(panels, help_pane::Panel)->hide();
+        // The source under the pane shows again and takes the keys.
+        if (ws.tabStrip().currentIndex() == Workspace::sourceTab(ws.currentIndex()))
+            ws.currentEditor()->setFocus();
         Q_EMIT closed();
+    });
+    // Keys reach what the user sees: while the pane lies over the documents, the focus that
+    // goes to a control under it goes to the pane's page instead.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        QWidget* frame = control(panels, help_pane::Panel);
+        if (now && frame->isVisible() && ws.tabStrip().displayArea()->isAncestorOf(now) && !frame->isAncestorOf(now))
+            control(panels, help_pane::Browser)->setFocus();
     });
 }
 
@@ -143,6 +154,7 @@ void HelpPane::showPage(const QString& path)
     QWidget* frame = control(panels, help_pane::Panel);
     frame->show();
     frame->raise();
+    control(panels, help_pane::Browser)->setFocus();
 }
 
 void HelpPane::openWindow(const QUrl& page)

@@ -330,7 +330,8 @@ void LiveBrowser::loadBrowserSource(std::function<void()> then)
         return;
     QPointer<RichEdit> editor = d.sourceEditor;
     QPointer<WebBrowser> browser = d.browser;
-    d.browser->pageSource([this, editor, browser, then = std::move(then)](const QString& html) {
+    const QString page = d.browser->url();
+    d.browser->pageSource([this, editor, browser, page, then = std::move(then)](const QString& html) {
         if (!editor || !browser)
             return;
         const int n = ws.indexOf(editor);
@@ -343,6 +344,8 @@ void LiveBrowser::loadBrowserSource(std::function<void()> then)
         if (!editor->text().isEmpty())
             undo.takeSnapshot();
         editor->setText(toCrLf(html));
+        // The document's file is not written over with another page's source unasked.
+        doc.textFromPage = page;
         colour.recolour(editor);
         ws.showDocumentName(n);
         if (then)

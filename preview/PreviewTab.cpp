@@ -4,7 +4,7 @@
 #include "platform/TabStrip.h"
 #include "platform/TextRules.h"
 #include "platform/WebBrowser.h"
-#include "preview/HeldStylesheets.h"
+#include "preview/HeldDocuments.h"
 #include "preview/LinkList.h"
 #include "preview/LiveBrowser.h"
 #include "workspace/Workspace.h"
@@ -27,7 +27,7 @@ PreviewTab::PreviewTab(Workspace& workspace)
     previewDelay.setInterval(5);
     previewDelay.setSingleShot(true);
     QObject::connect(&previewDelay, &QTimer::timeout, &previewDelay, [this] { showPreviewPage(); });
-    WebBrowser::setHeldFiles([this](const QString& path) { return heldStylesheet(ws, path); });
+    WebBrowser::setHeldFiles([this](const QString& path) { return heldDocument(ws, path); });
 }
 
 PreviewTab::~PreviewTab()
@@ -111,23 +111,22 @@ void PreviewTab::showPreviewPage()
         return;
     previewDelay.stop();
     const QString text = d.sourceEditor->text();
-    // A stylesheet changed since the page was shown shows on loading it again.
-    const QString sheets = heldStylesheetsState(ws);
-    const QString path = ws.tempPagePath(ws.currentIndex());
-    const QUrl page = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // Another open document changed since the page was shown (a stylesheet, a frame's page)
+    // shows on loading it again.
+    const QString others = heldDocumentsState(ws, ws.currentIndex());
+    // Served from memory: the page needs no file on disk.
+    const QString path = previewPagePath(ws, ws.currentIndex());
+    const QUrl page = QUrl::fromLocalFile(path);
     const bool showsPage = d.browser && d.browser->hasView()
-        && QUrl(d.browser->url()).adjusted(QUrl::RemoveFragment) == page;
-    if (text != d.lastPreviewText || sheets != d.lastPreviewSheets || !showsPage) {
-        if (!QFileInfo::exists(path))
-            return;
+        && QUrl(d.browser->url()).adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == page;
+    if (text != d.lastPreviewText || others != d.lastPreviewOthers || !showsPage)
         ensureBrowser(ws.currentIndex())->navigate(path, browserEncoding(d.encoding));
-    }
     if (!textrules::trimBlanks(text).isEmpty() && d.browser) {
         d.browser->show();
         d.browser->raise();
     }
     d.lastPreviewText = text;
-    d.lastPreviewSheets = sheets;
+    d.lastPreviewOthers = others;
 }
 
 WebBrowser* PreviewTab::ensureBrowser(int n)

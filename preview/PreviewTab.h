@@ -12,7 +12,7 @@ class Workspace;
 // after the tab is selected (previewDelay), so that the tab strip repaints first.
 class PreviewTab {
 public:
-    // Local pages are shown the open stylesheet documents' texts while the preview tab lives.
+    // Local pages are shown the open documents' texts while the preview tab lives.
     explicit PreviewTab(Workspace& workspace);
     ~PreviewTab();
     PreviewTab(const PreviewTab&) = delete;
@@ -21,7 +21,7 @@ public:
     // The tab strip's click; also runs when code selects a tab. The one place that puts a
     // document's view on show and names it in the status bar.
     void showSelectedTab();
-    // Shows the current document's temporary page in its browser.
+    // Shows the current document's text, from memory, at its temporary page's address.
     void showPreviewPage();
     // The browser of document n, created hidden in the display area when it has none.
     WebBrowser* ensureBrowser(int n);

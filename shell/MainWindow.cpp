@@ -219,12 +219,19 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The control does not keep the key for itself: the menu's shortcut gets it.
+        if (!windowWideCommand(key))
+            return false;
+        key->ignore();
+        return true;
+    }
     if (event->type() == QEvent::KeyRelease) {
         ctrlDown = false;
         return false;
@@ -233,7 +240,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         key->accept();
         return true;
     }
+    // The key reached a control although its command's shortcut did not run (the window was
+    // not the active one yet, as right after a panel's dialog closed): the command runs.
+    if (QAction* command = windowWideCommand(key)) {
+        if (command->isEnabled())
+            command->trigger();
+        key->accept();
+        return true;
+    }
     return false;
+}
+
+QAction* MainWindow::windowWideCommand(const QKeyEvent* key) const
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(key->key())));
+    for (const CommandId id : {file_menu::Save, edit_menu::Undo}) {
+        QAction* command = commands.action(id);
+        if (command && !command->shortcut().isEmpty() && command->shortcut() == pressed)
+            return command;
+    }
+    return nullptr;
 }
 
 bool MainWindow::noteCtrlOrIndent(int key, Qt::KeyboardModifiers modifiers)
@@ -276,7 +303,9 @@ bool MainWindow::confirmQuitting()
     for (int i = 0; i < ws.documentCount() && !unsavedChanges; ++i)
         unsavedChanges = ws.hasUnsavedChanges(i);
     if (ws.askBeforeQuitting && unsavedChanges
-        && dlg.message(QStringLiteral("保存されていないデータｰが有ります、終了しますか?"), MsgButtons::YesNo) != MsgResult::Yes)
+        && dlg.message(QStringLiteral("保存されていないデータｰが有ります、終了しますか?"), MsgButtons::YesNo, QString(),
+                       MsgIcon::None, MsgDefault::No)
+            != MsgResult::Yes)
         return false;
     return true;
 }
@@ -288,7 +317,8 @@ bool MainWindow::unload()
             continue;
         const QString question = textrules::numberWithSignSpace(static_cast<long long>(i + 1))
             + QStringLiteral("番目のファイルが保存されていません、保存せずに終了しますか？");
-        if (dlg.message(question, MsgButtons::YesNo) != MsgResult::Yes)
+        // はい gives up the changes: a hasty Enter keeps them.
+        if (dlg.message(question, MsgButtons::YesNo, QString(), MsgIcon::None, MsgDefault::No) != MsgResult::Yes)
             return false;
     }
     const bool written = state.ini.writeFile(state.iniPath());

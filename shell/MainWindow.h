@@ -46,6 +46,7 @@
 #include <QMainWindow>
 
 class Dialogs;
+class QKeyEvent;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -149,6 +150,10 @@ private:
     // Notes a Ctrl press; Tab and Shift+Tab indent and unindent the editor's selected lines.
     // True when the key was used.
     bool noteCtrlOrIndent(int key, Qt::KeyboardModifiers modifiers);
+    // The command whose key this is, among those whose keys work wherever the focus is in the
+    // window (上書き保存, 元に戻す): a control's own use of the key (a box's own undo, the
+    // page's in a browser) never comes first. Null for other keys.
+    QAction* windowWideCommand(const QKeyEvent* key) const;
 
     bool layoutBusy_ = false;
     bool unloaded_ = false;

@@ -200,7 +200,7 @@ void Projects::openProject(const QString& fil)
         const Document& d = ws.doc(i);
         if (d.modified && !textrules::trimBlanks(d.sourceEditor->text()).isEmpty()) {
             if (ws.dlg.message(QStringLiteral("保存されていないファイルがあります。プロジェクトのファイルで置き換えますか？"),
-                             MsgButtons::YesNo)
+                             MsgButtons::YesNo, QString(), MsgIcon::None, MsgDefault::No)
                 != MsgResult::Yes)
                 return;
             break;

@@ -50,16 +50,22 @@ void openCommandLine(MainWindow& window, QString name, const QString& startFolde
     QDir::setCurrent(window.state.programFolder);
 }
 
+// The program's folder in the user's data folder.
+QString usersDataFolder()
+{
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/pelmor");
+}
+
 } // namespace
 
 ProgramFolder resolveProgramFolder(const QString& executableFolder)
 {
     if (QDir(executableFolder + QStringLiteral("/resource")).exists() && folderWritable(executableFolder))
         return {QDir(executableFolder).absolutePath(), QString()};
-    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    ProgramFolder result{data + QStringLiteral("/pelmor"), QString()};
+    ProgramFolder result{usersDataFolder(), QString()};
     QDir().mkpath(result.path);
     const QString installed = findInstalledResource(executableFolder);
     if (!installed.isEmpty())
@@ -108,6 +114,7 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
         state.programFolder = QDir(options.programFolder).absolutePath();
     }
     state.commandLine = options.commandLine;
+    state.fallbackPagesFolder = usersDataFolder() + QStringLiteral("/pages");
 
     // Settings. A file that cannot be read whole is kept aside, so that writing the settings at
     // the end of the run does not lose what it held.

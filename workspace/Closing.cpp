@@ -61,6 +61,7 @@ void DocumentFiles::clearAll()
     d.sourceEditor->setText(QString());
     ws.discardTempPage(0);
     d.browserMode = false;
+    d.textFromPage.clear();
     ws.selectSourceTab(0);
     d.modified = false;
     d.regions.fill(QString());

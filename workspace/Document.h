@@ -42,6 +42,9 @@ struct Document {
     // document holds that file while it still goes by that path; empty until it is read or saved.
     QString diskPath;
     FileStamp diskStamp;
+    // The address of the page whose source the live browser put in place of the text; empty
+    // while the text is the user's. A save into the document's own file asks first while it is set.
+    QString textFromPage;
 
     std::array<Snapshot, UndoRingSize + 1> undoRing{}; // slot 10 exists and stays empty
     // The slot of the snapshot the next step back restores.
@@ -52,8 +55,11 @@ struct Document {
     QString header;
     QString footer;
     QString lastPreviewText; // the editor's text when its preview was last shown
-    QString lastPreviewSheets; // the open stylesheets' places and texts at that time
+    QString lastPreviewOthers; // the open documents' places and the others' texts at that time
     QString tempPage;        // the temporary page chosen for the document, absolute; empty until needed
+    // The copy of the page in the program's fallback folder, kept while the document's own
+    // folder cannot take the page; absolute, empty when there is none.
+    QString fallbackPage;
 
     RichEdit* sourceEditor = nullptr;
     WebBrowser* browser = nullptr;  // created when the preview is first shown

@@ -34,11 +34,14 @@ bool DocumentFiles::askSaveFirst(int n)
     const MsgResult answer = ws.dlg.message(QStringLiteral("現在のファイルを保存しますか？"), MsgButtons::YesNoCancel);
     if (answer == MsgResult::Cancel)
         return false;
-    if (answer == MsgResult::Yes && !saveDocumentAs(n)) {
+    if (answer == MsgResult::No)
+        return true;
+    // Saved as 上書き保存 saves it. A question the user declined on the way stops here without
+    // more words; only a write that failed is reported as one.
+    const WriteOutcome outcome = saveAsSaveDoes(n);
+    if (outcome == WriteOutcome::Failed)
         ws.dlg.message(SaveFailedBeforeOpen);
-        return false;
-    }
-    return true;
+    return outcome == WriteOutcome::Written;
 }
 
 bool DocumentFiles::askSaveEach(const std::vector<int>& documents)
@@ -78,6 +81,7 @@ bool DocumentFiles::readFile(const QString& folder, const QString& name)
     d.folder = folder;
     d.diskPath = full;
     d.diskStamp = stamp;
+    d.textFromPage.clear();
     d.encoding = r.encoding;
     // Mixed line ends are saved as CR LF, as the editor holds them.
     d.lineEnds = r.lineEnds == LineEnds::Lf ? LineEnds::Lf : LineEnds::CrLf;

@@ -32,8 +32,9 @@ public:
     bool showDocumentHolding(const QString& path);
     // Makes path the working folder; when it cannot be, offers the home folder instead.
     void setWorkingFolder(const QString& path);
-    // Asks whether to save document n first, as closing it does: yes saves it under a name the
-    // user chooses, no goes on without saving, cancel stops. False when the caller must stop.
+    // Asks whether to save document n first, as closing it does: yes saves it as 上書き保存 does
+    // (a failed write is reported; a question declined on the way stops without a word), no goes
+    // on without saving, cancel stops. False when the caller must stop.
     bool askSaveFirst(int n);
     // The same for the current document.
     bool askSaveFirst();
@@ -77,6 +78,11 @@ public:
     // ---- saving ----
     // Saves the current document under its name (one that was never given is asked for).
     bool save();
+    // The same for document n: a document without a name of the user's, or whose place was
+    // only taken over from the program's folder, goes through the name dialog.
+    WriteOutcome saveAsSaveDoes(int n);
+    // Whether a save of document n asks for its name and folder (see saveAsSaveDoes).
+    bool needsNameFromUser(int n) const;
     // Saves document n under the name it has, reporting a failed write.
     WriteOutcome saveDocument(int n, Replacing replacing = Replacing::Ask);
     // Saves the current document, or document n, under a name the user chooses.
@@ -116,6 +122,12 @@ Q_SIGNALS:
     void cleared();
 
 private:
+    // Save as's work: the name dialog, then the write under the chosen name.
+    WriteOutcome saveUnderChosenName(int n);
+    // Where the name dialog starts for a document that has no folder of the user's: the folder
+    // of the first document that was read or saved outside the program's folder, or the user's
+    // documents folder.
+    QString usersSaveFolder() const;
     // writeDocumentFile for a save: a failed write is reported under failureMessage.
     WriteOutcome writeDocument(int n, const QString& path, Replacing replacing, const QString& failureMessage);
     // The checks of writeDocumentFile: true when document n may write its text to path.

@@ -15,6 +15,13 @@ const QString SameNameQuestion = QStringLiteral("同じ名前のファイルが�
 const QString ChangedQuestion
     = QStringLiteral("このファイルは、開いた後でほかのプログラムによって書き換えられています。上書きしますか？");
 
+// Before a page's source that the live browser put in place of the text replaces the file.
+QString pageSourceQuestion(const QString& page, const QString& path)
+{
+    return QStringLiteral("このテキストは、ブラウザーで表示したページ「") + page + QStringLiteral("」のソースで置き換えられています。")
+        + CrLf + QStringLiteral("このページのソースでファイルを上書きしますか？") + CrLf + path;
+}
+
 // Whether a write to path would replace something: a file, or a symbolic link to nothing, which
 // the write would follow to make a file where it leads.
 bool nameIsTaken(const QString& path)
@@ -64,6 +71,8 @@ bool DocumentFiles::mayWriteDocumentFile(int n, const QString& path, Replacing r
     const Document& d = ws.doc(n);
     const FileStamp now = fileStampOf(path);
     const bool ownFile = !d.diskPath.isEmpty() && now.sameFileAs(fileStampOf(d.diskPath));
+    if (ownFile && !d.textFromPage.isEmpty() && !askToReplace(ws.dlg, pageSourceQuestion(d.textFromPage, path)))
+        return false;
     if (ownFile && now != d.diskStamp)
         return askToReplace(ws.dlg, ChangedQuestion + CrLf + path + whereItLeads(path, now, d.diskStamp));
     switch (replacing) {
@@ -87,9 +96,11 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
         return WriteOutcome::Failed;
     }
     ws.fileSavedByUser(path);
+    ws.dropFallbackPage(n);
     Document& written = ws.doc(n);
     written.diskPath = path;
     written.diskStamp = fileStampOf(path);
+    written.textFromPage.clear();
     ws.markSaved(n);
     return WriteOutcome::Written;
 }

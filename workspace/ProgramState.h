@@ -20,6 +20,9 @@ struct ProgramState {
     Settings settings{ini};
     QString programFolder;  // holds Pelmor.ini, pelmor.ten and resource/
     QString dataFolder;     // the folder start-up chose for the first document
+    // The folder of the program's own, readable by the user alone, that keeps the temporary pages
+    // of documents whose folder cannot take them.
+    QString fallbackPagesFolder;
     QString commandLine;    // as given, before quotes are removed
     // True only while automatic creation runs: the undo ring takes no snapshots then.
     bool autoCreating = false;

@@ -77,6 +77,25 @@ bool isInside(const QString& folder, const QString& outer)
     return f == o || f.startsWith(o + QLatin1Char('/'));
 }
 
+bool sameFolder(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+}
+
+// The folders where a document lands when no page had a folder when it was made: the program's
+// folder and its data files' folder.
+bool isProgramsOwnFolder(const QString& folder, const QString& programFolder)
+{
+    return sameFolder(folder, programFolder) || sameFolder(folder, programFolder + QStringLiteral("/resource"));
+}
+
+// A document that was never on disk and lies in one of those folders only because no page had
+// a folder of the user's when it was made.
+bool placedByProgram(const Document& d, const QString& programFolder)
+{
+    return d.diskPath.isEmpty() && isProgramsOwnFolder(d.folder, programFolder);
+}
+
 } // namespace
 
 QString DocumentFiles::savedText(int n) const
@@ -116,23 +135,44 @@ DocumentFiles::WriteOutcome DocumentFiles::saveDocument(int n, Replacing replaci
     return outcome;
 }
 
+bool DocumentFiles::needsNameFromUser(int n) const
+{
+    const Document& d = ws.doc(n);
+    // A document that was never named would be written under the name of its temporary page,
+    // one that the program placed would be written among the program's own files.
+    return isOwnTempPageName(fileNameOf(d.fileName)) || placedByProgram(d, ws.state.programFolder);
+}
+
+QString DocumentFiles::usersSaveFolder() const
+{
+    for (int i = 0; i < ws.documentCount(); ++i) {
+        const Document& d = ws.doc(i);
+        if (!d.diskPath.isEmpty() && !isProgramsOwnFolder(d.folder, ws.state.programFolder))
+            return d.folder;
+    }
+    return documentsFolder();
+}
+
 bool DocumentFiles::save()
 {
-    const int n = ws.currentIndex();
+    return saveAsSaveDoes(ws.currentIndex()) == WriteOutcome::Written;
+}
+
+DocumentFiles::WriteOutcome DocumentFiles::saveAsSaveDoes(int n)
+{
     Document& d = ws.doc(n);
     if (textrules::trimBlanks(d.fileName).isEmpty()) {
         const auto answer = ws.dlg.inputText(QStringLiteral("ファイル名を入れてください。"));
         const QString name = answer ? textrules::trimBlanks(*answer) : QString();
         if (name.isEmpty())
-            return false;
+            return WriteOutcome::Declined;
         d.fileName = name;
         if (textrules::asciiUpper(d.fileName.right(5)) != QStringLiteral(".HTML"))
             d.fileName += QStringLiteral(".HTML");
     }
-    // A document that was never named would be written under the name of its temporary page.
-    if (isOwnTempPageName(fileNameOf(d.fileName)))
-        return saveAs();
-    return saveDocument(n) == WriteOutcome::Written;
+    if (needsNameFromUser(n))
+        return saveUnderChosenName(n);
+    return saveDocument(n);
 }
 
 bool DocumentFiles::saveAs()
@@ -142,37 +182,43 @@ bool DocumentFiles::saveAs()
 
 bool DocumentFiles::saveDocumentAs(int n)
 {
+    return saveUnderChosenName(n) == WriteOutcome::Written;
+}
+
+DocumentFiles::WriteOutcome DocumentFiles::saveUnderChosenName(int n)
+{
     Document& d = ws.doc(n);
     const DocumentKind kind = kindOf(d.fileName);
     FileDialogRequest request;
     request.title = QStringLiteral("名前を付けて保存");
     request.filter = saveFilter(kind);
     // A document that was never named is offered no temporary page's name, and no place in the
-    // program's own folder.
+    // program's own folder: it starts where the user saves pages.
     if (isOwnTempPageName(fileNameOf(d.fileName))) {
         const bool usersFolder = !d.folder.isEmpty() && !isInside(d.folder, ws.state.programFolder);
-        request.directory = usersFolder ? d.folder : documentsFolder();
+        request.directory = usersFolder ? d.folder : usersSaveFolder();
     } else {
         request.fileName = fileNameOf(d.fileName);
-        request.directory = d.folder;
+        request.directory = placedByProgram(d, ws.state.programFolder) ? usersSaveFolder() : d.folder;
     }
     const auto chosen = ws.dlg.getSaveFileName(request);
     if (!chosen) {
         ws.dlg.message(NotSavedAs);
-        return false;
+        return WriteOutcome::Declined;
     }
     QString name = textrules::trimBlanks(*chosen);
     if (name.isEmpty())
-        return false;
+        return WriteOutcome::Declined;
     name = withExtension(name, kind);
     // The document takes the new name only once it has been written there.
-    if (writeDocument(n, name, Replacing::ChosenInDialog, NotSavedAs) != WriteOutcome::Written)
-        return false;
+    const WriteOutcome outcome = writeDocument(n, name, Replacing::ChosenInDialog, NotSavedAs);
+    if (outcome != WriteOutcome::Written)
+        return outcome;
     ws.askBeforeQuitting = true;
     ws.nameDocument(n, folderOf(name), fileNameOf(name));
     deleteTempPagesIn(d.folder, name);
     setWorkingFolder(d.folder);
-    return true;
+    return outcome;
 }
 
 void DocumentFiles::deleteTempPagesIn(const QString& folder, const QString& keep)
@@ -186,7 +232,7 @@ void DocumentFiles::saveAll()
         Document& d = ws.doc(i);
         if (!d.modified)
             continue;
-        if (isOwnTempPageName(fileNameOf(d.fileName))) {
+        if (needsNameFromUser(i)) {
             if (!saveDocumentAs(i))
                 return;
             continue;

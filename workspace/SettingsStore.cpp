@@ -119,8 +119,10 @@ QString SettingsStore::toText() const
     return text;
 }
 
-bool SettingsStore::writeFile(const QString& iniPath) const
+bool SettingsStore::writeFile(const QString& iniPath)
 {
+    if (beforeWrite)
+        beforeWrite(iniPath);
     return writeOwnFile(iniPath, toText()).ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct IniEntry {
@@ -30,7 +31,10 @@ public:
     // lines that could be read.
     IniReadStatus readFile(const QString& iniPath);
     // One "key,value" CR LF line per entry, UTF-8. False when the file could not be written.
-    bool writeFile(const QString& iniPath) const;
+    // beforeWrite runs first, so that a key other running windows also write can take in what
+    // the file holds now.
+    bool writeFile(const QString& iniPath);
+    std::function<void(const QString& iniPath)> beforeWrite;
 
     // The file's text as writeFile writes it, and the lines it reads.
     QString toText() const;

@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Settings.h"
+#include "workspace/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,11 +93,13 @@ bool isListedPageIn(const QString& folder, const QString& page)
 }
 
 // The file a listed page's document held, when it lies in the page's folder: a run writes a
-// page beside its document, so a list that names a file elsewhere did not come from a run.
-QString documentFileIn(const QString& folder, const QString& file)
+// page beside its document, so a list that names a file elsewhere did not come from a run. Only
+// the fallback folder, the program's own, holds pages of documents in other folders.
+QString documentFileIn(const QString& folder, const QString& file, bool fallbackFolder)
 {
     const QFileInfo info(file);
-    return info.isAbsolute() && QDir::cleanPath(info.absolutePath()) == folder ? QDir::cleanPath(file) : QString();
+    const bool beside = fallbackFolder || QDir::cleanPath(info.absolutePath()) == folder;
+    return info.isAbsolute() && beside ? QDir::cleanPath(file) : QString();
 }
 
 // Whether a folder holds a page that a start would offer back or that a running instance holds.
@@ -104,6 +110,15 @@ bool holdsPages(const QString& folder)
         return std::any_of(run.pages.begin(), run.pages.end(),
                            [&](const ListedPage& listed) { return isListedPageIn(folder, listed.page); });
     });
+}
+
+// The folders of the record of page folders in the settings.
+QStringList foldersOfRecord(const QString& record)
+{
+    QStringList folders;
+    for (const QString& part : record.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        folders << QUrl::fromPercentEncoding(part.toUtf8());
+    return folders;
 }
 
 } // namespace
@@ -174,10 +189,15 @@ void TempPages::takeFolder(const QString& folder)
         return;
     folders_ << folder;
     lockFolder(folder);
-    // Remembered at once, so that a crash still leaves the folder known to the next start.
+    if (!added_.contains(folder))
+        added_ << folder;
+    forgotten_.remove(folder);
+    // Remembered at once, so that a crash still leaves the folder known to the next start;
+    // another window may have taken it out of the file since this run read it.
     QStringList remembered = rememberedFolders();
-    if (!remembered.contains(folder)) {
-        remembered << folder;
+    if (!remembered.contains(folder) || !recordedInFile(settingsFile).contains(folder)) {
+        if (!remembered.contains(folder))
+            remembered << folder;
         storeFolders(remembered);
         if (persist)
             persist();
@@ -240,6 +260,8 @@ std::vector<ListedPage> TempPages::leftoverPages(const QString& alsoIn) const
     const QString extra = QFileInfo(alsoIn).absoluteFilePath();
     if (!alsoIn.isEmpty() && !searched.contains(extra))
         searched.prepend(extra);
+    if (!fallbackFolder_.isEmpty() && !searched.contains(fallbackFolder_))
+        searched << fallbackFolder_;
     std::vector<ListedPage> pages;
     for (const QString& folder : std::as_const(searched)) {
         if (folder.isEmpty() || !QDir(folder).exists())
@@ -254,6 +276,7 @@ std::vector<ListedPage> TempPages::leftoversIn(const QString& folder) const
 {
     // Only what the lists of runs that ended name: every other file of a page's name is the user's.
     const QString dir = QDir::cleanPath(folder);
+    const bool fallback = !fallbackFolder_.isEmpty() && dir == QDir::cleanPath(fallbackFolder_);
     QSet<QString> running;
     std::map<QString, ListedPage> finished; // by path, so by name
     for (const RunList& run : runListsIn(dir, ownLists())) {
@@ -262,7 +285,7 @@ std::vector<ListedPage> TempPages::leftoversIn(const QString& folder) const
             if (run.running)
                 running.insert(path);
             else if (isListedPageIn(dir, path))
-                finished.try_emplace(path, ListedPage{path, documentFileIn(dir, listed.documentFile), listed.form});
+                finished.try_emplace(path, ListedPage{path, documentFileIn(dir, listed.documentFile, fallback), listed.form});
         }
     }
     std::vector<ListedPage> pages;
@@ -312,8 +335,11 @@ void TempPages::deleteAllOwnPages()
         pruneFinishedLists(folder, {});
         // Pages that a crashed run left there and this run did not take over, or that another
         // instance still writes, are for a later start to find.
-        if (!holdsPages(folder))
+        if (!holdsPages(folder)) {
             remembered.removeAll(folder);
+            added_.removeAll(folder);
+            forgotten_.insert(folder);
+        }
     }
     storeFolders(remembered);
     folders_.clear();
@@ -394,10 +420,47 @@ QSet<QString> TempPages::ownLists() const
 
 QStringList TempPages::rememberedFolders() const
 {
-    QStringList folders;
-    for (const QString& part : settings_.get(setting::PageFolders).split(QLatin1Char('|'), Qt::SkipEmptyParts))
-        folders << QUrl::fromPercentEncoding(part.toUtf8());
-    return folders;
+    return foldersOfRecord(settings_.get(setting::PageFolders));
+}
+
+QStringList TempPages::recordedInFile(const QString& iniPath) const
+{
+    SettingsStore file;
+    if (iniPath.isEmpty() || file.readFile(iniPath) != IniReadStatus::Ok)
+        return rememberedFolders();
+    return foldersOfRecord(Settings(file).get(setting::PageFolders));
+}
+
+void TempPages::mergeRecordedFolders(const QString& iniPath)
+{
+    QStringList merged = recordedInFile(iniPath);
+    for (const QString& folder : std::as_const(added_)) {
+        if (!merged.contains(folder))
+            merged << folder;
+    }
+    merged.removeIf([&](const QString& folder) { return forgotten_.contains(folder); });
+    if (merged != rememberedFolders())
+        storeFolders(merged);
+}
+
+void TempPages::setFallbackFolder(const QString& folder)
+{
+    fallbackFolder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+}
+
+bool TempPages::prepareFallbackFolder() const
+{
+    if (fallbackFolder_.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(fallbackFolder_).absolutePath());
+    const QByteArray name = QFile::encodeName(fallbackFolder_);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // A folder of the user's, never a link; one that others may read is narrowed first.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    return (st.st_mode & 077) == 0 || ::chmod(name.constData(), 0700) == 0;
 }
 
 void TempPages::storeFolders(const QStringList& folders) const

@@ -29,7 +29,13 @@ class Settings;
 // deletes them, and the next start after a crash names the documents. The lock and the list are
 // files of the run's own: a name that something else holds is passed over for another. The
 // folders are remembered in the settings, so that the next start finds the pages a crash left
-// behind; a folder is forgotten only once no page is left there.
+// behind; a folder is forgotten only once no page is left there. Other running windows write the
+// same settings file: each run adds and forgets only its own folders in what the file holds.
+//
+// A document whose folder cannot take its page (a folder the user may not write, a full disk, or
+// every page name taken by someone else) has its page in the fallback folder, a folder of the
+// program's own under the user's data folder, readable by the user alone. Its list there names
+// the documents' files in their folders, and every start looks there too.
 class TempPages {
 public:
     explicit TempPages(Settings& settings);
@@ -72,6 +78,19 @@ public:
     QStringList folders() const { return folders_; }
     // Writes the settings file, so that a folder just remembered survives a crash.
     std::function<void()> persist;
+    // The settings file that persist writes.
+    QString settingsFile;
+
+    // The fallback folder, absolute; empty for none.
+    void setFallbackFolder(const QString& folder);
+    QString fallbackFolder() const { return fallbackFolder_; }
+    // Makes the fallback folder when it is not there yet; false when there is no folder of the
+    // user's own there that the user alone may read.
+    bool prepareFallbackFolder() const;
+
+    // The record of page folders in the settings becomes what the settings file holds now, with
+    // the folders this run added and without those it forgot. Runs before the file is written.
+    void mergeRecordedFolders(const QString& iniPath);
 
 private:
     // The folder's lock and page list are the run's, and the folder is remembered.
@@ -86,6 +105,8 @@ private:
     std::optional<PageForm> formOf(const QString& page) const;
     void storeFolders(const QStringList& folders) const;
     QStringList rememberedFolders() const;
+    // The record as the settings file holds it; the one in memory when the file cannot be read.
+    QStringList recordedInFile(const QString& iniPath) const;
 
     struct FolderLock {
         std::unique_ptr<QLockFile> lock;
@@ -97,5 +118,8 @@ private:
     QHash<QString, QString> documentFiles_; // own page -> the file of the document it holds
     QHash<QString, PageForm> forms_;         // own page -> how it holds its document's text
     QStringList folders_;                // folders of this run's pages, in order of first use
+    QStringList added_;                  // folders this run put into the record
+    QSet<QString> forgotten_;            // folders this run took out of it
+    QString fallbackFolder_;
     std::map<QString, FolderLock> locks_;
 };

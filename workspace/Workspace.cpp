@@ -23,6 +23,10 @@ Workspace::Workspace(ProgramState& programState, Dialogs& dialogs, TabStrip& tab
     pageTimer_.setSingleShot(true);
     pageTimer_.setInterval(PageDelayMs);
     connect(&pageTimer_, &QTimer::timeout, this, [this] { writeDirtyPages(); });
+    pages.settingsFile = state.iniPath();
+    pages.setFallbackFolder(state.fallbackPagesFolder);
+    // Other windows write the same settings file: the record of page folders keeps theirs.
+    state.ini.beforeWrite = [this](const QString& iniPath) { pages.mergeRecordedFolders(iniPath); };
     pages.persist = [this] {
         if (!state.ini.writeFile(state.iniPath()) && !persistFailureShown_) {
             persistFailureShown_ = true;
@@ -46,6 +50,7 @@ Workspace::Workspace(ProgramState& programState, Dialogs& dialogs, TabStrip& tab
 
 Workspace::~Workspace()
 {
+    state.ini.beforeWrite = nullptr;
     tabs_.setToolTipSource({});
 }
 
@@ -205,13 +210,46 @@ QString Workspace::pagePathOf(int n)
     const QString folder = QFileInfo(d.folder.isEmpty() ? state.programFolder : d.folder).absoluteFilePath();
     if (!d.tempPage.isEmpty() && QFileInfo(d.tempPage).absolutePath() == folder && pages.mayWrite(d.tempPage))
         return d.tempPage;
-    QSet<QString> usedByOthers;
-    for (const auto& other : docs_) {
-        if (other.get() != &d && !other->tempPage.isEmpty())
-            usedByOthers.insert(other->tempPage);
-    }
-    d.tempPage = pages.choosePath(folder, n, usedByOthers);
+    d.tempPage = pages.choosePath(folder, n, pagesOfOthers(d));
     return d.tempPage;
+}
+
+QSet<QString> Workspace::pagesOfOthers(const Document& d) const
+{
+    QSet<QString> pagesOfOthers;
+    for (const auto& other : docs_) {
+        if (other.get() == &d)
+            continue;
+        for (const QString& page : {other->tempPage, other->fallbackPage}) {
+            if (!page.isEmpty())
+                pagesOfOthers.insert(page);
+        }
+    }
+    return pagesOfOthers;
+}
+
+bool Workspace::writeFallbackPage(int n, const QString& text)
+{
+    Document& d = doc(n);
+    if (!pages.prepareFallbackFolder())
+        return false;
+    if (d.fallbackPage.isEmpty() || !pages.mayWrite(d.fallbackPage))
+        d.fallbackPage = pages.choosePath(pages.fallbackFolder(), n, pagesOfOthers(d));
+    if (!writePage(d.fallbackPage, text, d.encoding))
+        return false;
+    // An older page in the document's folder (written before its disk filled up) is no longer
+    // what was typed: a start after a crash offers the new one alone.
+    if (!d.tempPage.isEmpty() && pages.owns(d.tempPage))
+        pages.deletePage(d.tempPage);
+    return true;
+}
+
+void Workspace::dropFallbackPage(int n)
+{
+    Document& d = doc(n);
+    if (!d.fallbackPage.isEmpty())
+        pages.deletePage(d.fallbackPage);
+    d.fallbackPage.clear();
 }
 
 void Workspace::pageFromFileWhenNeeded(int n, const QString& file, qint64 size, const QDateTime& modified)
@@ -246,7 +284,7 @@ QString Workspace::pageText(const Document& d)
 const Document* Workspace::documentOfPage(const QString& page) const
 {
     for (const auto& d : docs_) {
-        if (d->tempPage == page)
+        if (d->tempPage == page || d->fallbackPage == page)
             return d.get();
     }
     return nullptr;
@@ -381,12 +419,16 @@ void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
         // The page is the document's from now on; pages not restored stay for a later start.
         pages.adopt({leftover});
         const QString pageFolder = QFileInfo(leftover.page).absolutePath();
-        // A document that held a file shows its name, but it was not read from that file.
+        const bool fallback = pageFolder == pages.fallbackFolder();
+        // A document that held a file shows its name, but it was not read from that file. One
+        // without a file whose page was kept in the fallback folder goes back to the data folder.
         if (leftover.documentFile.isEmpty())
-            nameDocument(n, pageFolder, d.fileName);
+            nameDocument(n, fallback ? state.dataFolder : pageFolder, d.fileName);
         else
             nameDocument(n, folderOf(leftover.documentFile), fileNameOf(leftover.documentFile));
-        if (QFileInfo(d.folder).absoluteFilePath() == pageFolder)
+        if (fallback)
+            d.fallbackPage = leftover.page;
+        else if (QFileInfo(d.folder).absoluteFilePath() == pageFolder)
             d.tempPage = leftover.page;
         // The text as the editor held it, kept in its encoding and with its line ends.
         const RecoveredText recovered = textOfPage(bytes, leftover.form);
@@ -524,14 +566,18 @@ void Workspace::dropPage(const Document& d)
     waitingPages_.remove(&d);
     if (!d.tempPage.isEmpty())
         pages.deletePage(d.tempPage);
+    if (!d.fallbackPage.isEmpty())
+        pages.deletePage(d.fallbackPage);
 }
 
 void Workspace::markSaved(int n)
 {
     Document& d = doc(n);
     d.modified = false;
-    if (!d.tempPage.isEmpty())
-        pages.noteSaved(d.tempPage);
+    for (const QString& page : {d.tempPage, d.fallbackPage}) {
+        if (!page.isEmpty())
+            pages.noteSaved(page);
+    }
 }
 
 void Workspace::fileSavedByUser(const QString& path)
@@ -576,12 +622,21 @@ void Workspace::writeTempPage(int n)
     QString error;
     if (writePage(path, t, d.encoding, &error)) {
         lastTempFailure_.clear();
+        dropFallbackPage(n);
         return;
     }
+    // What was typed is kept in the fallback folder instead, for a start after a crash to offer.
+    const bool kept = d.modified && writeFallbackPage(n, t);
     // Tell the user once; the next focus change tries again without another message.
-    if (lastTempFailure_ == path)
+    const QString failure = kept ? d.fallbackPage : path;
+    if (lastTempFailure_ == failure)
         return;
-    lastTempFailure_ = path;
+    lastTempFailure_ = failure;
+    if (kept) {
+        dlg.message(QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めないので、入力中のデータｰは次の場所に残しています。プログラムが異常終了したときは、次の起動で復活できます。")
+                    + CrLf + d.fallbackPage);
+        return;
+    }
     dlg.message(QStringLiteral("プレビュー用の一時ファイルが書き込めませんでした。フォルダーがあるか、書き込めるかを確かめてください。")
                + CrLf + path);
 }

@@ -114,6 +114,8 @@ public:
     void writeTempPage(int n);
     // Document n's page holds nothing to keep any more (its text was cleared): it is deleted.
     void discardTempPage(int n);
+    // Document n was saved: the copy of its page in the fallback folder is no unsaved work any more.
+    void dropFallbackPage(int n);
     // The temporary page of document n: chosen when first needed in the document's folder. A page
     // still waiting to be made from the document's file is written first.
     QString tempPagePath(int n);
@@ -192,6 +194,11 @@ private:
     bool writeOwnPage(const QString& path, const QByteArray& bytes, PageForm form, QString* error = nullptr);
     // The page name of document n, chosen in its folder when first needed.
     QString pagePathOf(int n);
+    // The pages of the documents other than d.
+    QSet<QString> pagesOfOthers(const Document& d) const;
+    // Document n's folder cannot take its page: the page goes into the fallback folder. True
+    // when it was written there.
+    bool writeFallbackPage(int n, const QString& text);
     // Writes document n's page if it is still waiting to be made from its file: from the file
     // when it is unchanged, else from the text. True when a page was written.
     bool writeWaitingPage(int n, const QString& path);

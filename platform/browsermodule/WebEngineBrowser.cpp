@@ -21,6 +21,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -32,6 +34,9 @@ namespace {
 // served with the encoding its document is written in. The engine guesses the encoding of a
 // file: page that does not declare one from its bytes, and its default encoding only counts for
 // pages without any byte above 7F: a short code page 932 text easily comes out as Latin-1.
+// Every local page and everything it names goes through the scheme, and local content may not
+// read local addresses (QWebEngineSettings::LocalContentCanAccessFileUrls off): each local page
+// is then a page of its own origin, which may show another in a frame but never look into it.
 const QByteArray LocalScheme = QByteArrayLiteral("pelmor-local");
 
 // Schemes can only be added before the engine starts; our first profile starts it. When something
@@ -59,13 +64,24 @@ QUrl localPageUrl(const QString& absolutePath)
     return url;
 }
 
-// The address as the rest of the program knows it: local pages as file: URLs.
+// The query item that marks the bytes a held file was answered with (see serveHeldFile).
+const QString HeldMark = QStringLiteral("pelmor-held");
+
+// The address as the rest of the program knows it: local pages as file: URLs, without the mark
+// of held bytes.
 QUrl outsideUrl(const QUrl& url)
 {
     if (url.scheme() != QLatin1String(LocalScheme))
         return url;
     QUrl file = QUrl::fromLocalFile(url.path(QUrl::FullyDecoded));
-    file.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    QUrlQuery query(url);
+    if (query.hasQueryItem(HeldMark)) {
+        query.removeAllQueryItems(HeldMark);
+        if (!query.isEmpty())
+            file.setQuery(query);
+    } else {
+        file.setQuery(url.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    }
     file.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
     return file;
 }
@@ -78,9 +94,26 @@ QString outsideUrlText(const QString& url)
 // What the program holds in memory of the files that local pages ask for.
 HeldFileLookup heldFiles;
 
-// Serves the files the program holds in memory, and the pages that were navigated to with an
-// encoding, declaring it. Anything else under the scheme (a linked page, a picture) goes on as a
-// plain file: address.
+// The address of our scheme that answers with these held bytes (see serveHeldFile).
+QUrl markedUrl(const QUrl& asked, const HeldFile& held)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(held.contentType);
+    digest.addData(QByteArrayView("\n"));
+    digest.addData(held.bytes);
+    const QString mark = QString::fromLatin1(digest.result().toHex());
+    QUrlQuery query(asked);
+    if (query.queryItemValue(HeldMark) == mark)
+        return asked;
+    query.removeAllQueryItems(HeldMark);
+    query.addQueryItem(HeldMark, mark);
+    QUrl marked = asked;
+    marked.setQuery(query);
+    return marked;
+}
+
+// Serves the files the program holds in memory, and every other local file from the disk; the
+// pages that were navigated to with an encoding declare it.
 class LocalPageHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -89,17 +122,13 @@ public:
     {
         encodings_.insert(absolutePath, encoding.toLatin1());
     }
+    bool hasEncoding(const QString& absolutePath) const { return encodings_.contains(absolutePath); }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
         const QString path = job->requestUrl().path(QUrl::FullyDecoded);
         if (std::optional<HeldFile> held = heldFiles ? heldFiles(QDir::cleanPath(path)) : std::nullopt) {
             serveHeldFile(job, *held);
-            return;
-        }
-        const QByteArray encoding = encodings_.value(path);
-        if (encoding.isEmpty()) {
-            job->redirect(outsideUrl(job->requestUrl()));
             return;
         }
         const QFileInfo info(path);
@@ -110,8 +139,11 @@ public:
             return;
         }
         static const QMimeDatabase mimes;
-        const QByteArray type = mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toLatin1();
-        job->reply(type + QByteArrayLiteral(";charset=") + encoding, file);
+        QByteArray type = mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toLatin1();
+        const QByteArray encoding = encodings_.value(path);
+        if (!encoding.isEmpty())
+            type += QByteArrayLiteral(";charset=") + encoding;
+        job->reply(type, file);
     }
 
 private:
@@ -122,18 +154,8 @@ private:
     // kept, so every page asks again and meets the bytes as they are now.
     static void serveHeldFile(QWebEngineUrlRequestJob* job, const HeldFile& held)
     {
-        QCryptographicHash digest(QCryptographicHash::Sha1);
-        digest.addData(held.contentType);
-        digest.addData(QByteArrayView("\n"));
-        digest.addData(held.bytes);
-        const QString mark = QString::fromLatin1(digest.result().toHex());
-        const QUrl asked = job->requestUrl();
-        QUrlQuery query(asked);
-        if (query.queryItemValue(HeldMark) != mark) {
-            query.removeAllQueryItems(HeldMark);
-            query.addQueryItem(HeldMark, mark);
-            QUrl marked = asked;
-            marked.setQuery(query);
+        const QUrl marked = markedUrl(job->requestUrl(), held);
+        if (marked != job->requestUrl()) {
             job->redirect(marked);
             return;
         }
@@ -142,10 +164,46 @@ private:
         bytes->open(QIODevice::ReadOnly);
         job->reply(held.contentType, bytes);
     }
-    static inline const QString HeldMark = QStringLiteral("pelmor-held");
 
     // Requests start on the main thread, as navigate does.
     QHash<QString, QByteArray> encodings_;
+};
+
+// Pages are untrusted: a page loads what it names as a browser loads a page from a file, but no
+// script of it reads a local file. A local address (a file: address, or one of our scheme, which
+// leads to a file) is loaded only as a part of a page: the page itself, a frame, a picture, a
+// stylesheet, a script, a font, a sound or film; a file: address is taken to our scheme. What a
+// script asks for to read (an XMLHttpRequest, fetch, an event source) and everything else is
+// refused, from any page.
+class LocalFileGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QLatin1String("file") && scheme != QLatin1String(LocalScheme))
+            return;
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
+        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        case QWebEngineUrlRequestInfo::ResourceTypeImage:
+        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeObject:
+        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+            if (scheme == QLatin1String("file") && localSchemeRegistered) {
+                QUrl local = localPageUrl(QDir::cleanPath(info.requestUrl().toLocalFile()));
+                local.setFragment(info.requestUrl().fragment(QUrl::FullyEncoded), QUrl::StrictMode);
+                info.redirect(local);
+            }
+            return;
+        default:
+            info.block(true);
+        }
+    }
 };
 
 QWebEngineProfile* theProfile()
@@ -157,6 +215,10 @@ QWebEngineProfile* theProfile()
         profile = new QWebEngineProfile(QCoreApplication::instance());
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        profile->setUrlRequestInterceptor(new LocalFileGuard(profile));
+        // Where our scheme is missing, file: pages need it to show their pictures.
+        if (localSchemeRegistered)
+            profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     }
     return profile;
 }
@@ -256,11 +318,17 @@ public:
             localPath = QDir::cleanPath(QFileInfo(given.toLocalFile()).absoluteFilePath());
         if (localPath.isEmpty()) {
             view_->load(given);
-        } else if (defaultEncoding.isEmpty() || !localSchemeRegistered) {
+        } else if (!localSchemeRegistered) {
             view_->load(QUrl::fromLocalFile(localPath));
         } else {
-            localPageHandler()->setEncoding(localPath, defaultEncoding);
-            view_->load(localPageUrl(localPath));
+            if (!defaultEncoding.isEmpty())
+                localPageHandler()->setEncoding(localPath, defaultEncoding);
+            else
+                localPageHandler();
+            // Held bytes are asked for at their marked address at once, saving the engine the
+            // way round.
+            const std::optional<HeldFile> held = heldFiles ? heldFiles(localPath) : std::nullopt;
+            view_->load(held ? markedUrl(localPageUrl(localPath), *held) : localPageUrl(localPath));
         }
     }
 
@@ -273,11 +341,15 @@ public:
     QString locationName() const override
     {
         // A page without a title is named after its address, which for our own scheme is not
-        // the one the rest of the program knows.
+        // the one the rest of the program knows; a page shown in an encoding of its document by
+        // its whole address, any other local page by its file's name, as a browser names it.
         const QString title = view_->title();
-        if (title.isEmpty() || title.startsWith(QLatin1String(LocalScheme) + QLatin1Char(':')))
-            return location().toString();
-        return title;
+        if (!title.isEmpty() && !title.startsWith(QLatin1String(LocalScheme) + QLatin1Char(':')))
+            return title;
+        const QUrl shown = location();
+        if (!shown.isLocalFile() || localPageHandler()->hasEncoding(QDir::cleanPath(shown.toLocalFile())))
+            return shown.toString();
+        return shown.fileName();
     }
 
     void runScript(const QString& script, std::function<void(const QVariant&)> done) override

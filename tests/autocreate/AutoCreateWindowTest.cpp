@@ -113,7 +113,7 @@ protected:
         report.setSourceCode(QStringLiteral(
             "if (window !== window.top) {"
             "  var tell = function (what) { window.top.postMessage(window.name + ' ' + what, '*'); };"
-            "  tell('loaded ' + location.href.split('/').pop() + ' '"
+            "  tell('loaded ' + location.pathname.split('/').pop() + ' '"
             "       + Array.from(document.links).map(function (a) { return a.getAttribute('href'); }).join(','));"
             "  window.addEventListener('hashchange', function () {"
             "    var a = document.getElementsByName(location.hash.substring(1))[0];"
@@ -424,6 +424,43 @@ TEST_F(AutoCreateWindowTest, ThePagesReplaceTheUsersFilesOnlyAfterOneQuestion)
     w().files.save();
     EXPECT_TRUE(readFile(pages[0]).startsWith("<!-- edited -->"));
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// いいえ keeps the old files; the frameset's preview shows the pages made, which wait unsaved in
+// their tabs, not the files.
+TEST_F(AutoCreateWindowTest, AfterNoTheFramesetsPreviewShowsThePagesMadeNotTheOldFiles)
+{
+    start();
+    reportFrames();
+    const QString text = web + QStringLiteral("/notes.txt");
+    writeFile(text, cp932(wholerun::Text));
+    writeFile(web + QStringLiteral("/notesleft.html"), "<P><A href=\"old.html\">old left</A></P>");
+    writeFile(web + QStringLiteral("/notesright.html"), "<P><A href=\"old.html\">old right</A></P>");
+    writeFile(web + QStringLiteral("/notesindex.html"), "old frameset");
+    dialogs.expectOpen(text);
+    dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::No);
+    w().fileMenu.openFile();
+    QApplication::processEvents();
+    ASSERT_EQ(w().ws.documentCount(), 3);
+    EXPECT_EQ(readFile(web + QStringLiteral("/notesleft.html")), QByteArray("<P><A href=\"old.html\">old left</A></P>"));
+    EXPECT_EQ(w().ws.tabStrip().currentIndex(), 6);
+    ASSERT_TRUE(waitUntil([this] { return !w().preview.previewDelay.isActive(); }));
+    WebBrowser* b = w().ws.doc(2).browser;
+    ASSERT_NE(b, nullptr);
+    const auto reported = [&](const QString& start, const QString& links) {
+        for (const QString& report : frameReports(b)) {
+            if (report.startsWith(start) && report.endsWith(links))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(waitUntil([&] {
+        return reported(QStringLiteral("left loaded notesleft.html"),
+                        QStringLiteral(" notesright.html#Pelmor1,notesright.html#Pelmor2,notesright.html#Pelmor3"))
+            && reported(QStringLiteral("right loaded notesright.html"), QStringLiteral(" "));
+    })) << frameReports(b).join('|').toStdString();
+    EXPECT_FALSE(frameReports(b).join('|').contains(QStringLiteral("old.html"))) << frameReports(b).join('|').toStdString();
+    EXPECT_EQ(QUrl(b->url()).fileName(), QFileInfo(w().ws.tempPagePath(2)).fileName());
 }
 
 TEST_F(AutoCreateWindowTest, APageThatCannotBeWrittenIsReportedAndStaysInItsTab)

@@ -71,14 +71,29 @@ TEST_F(EditMenuTest, ItemsOnTheSourceTab)
     EXPECT_EQ(ed()->text(), QStringLiteral("<HTML><BODY>x</BODY></HTML>")) << "a page stays as it is";
 }
 
-TEST_F(EditMenuTest, EveryItemEmptiesTheEditorsUndoAndThePopupsDoNot)
+TEST_F(EditMenuTest, EveryItemThatChangesTheTextEmptiesTheEditorsUndoAndThePopupsDoNot)
 {
-    for (CommandId item : {edit_menu::Cut, edit_menu::InsertLineBreak, edit_menu::Recolour, edit_menu::SelectAll}) {
+    // An item that changed the text is undone through its snapshot; one that left the text
+    // alone keeps what was typed before it undoable.
+    const struct {
+        CommandId item;
+        Selection selection;
+        bool changes;
+    } items[] = {
+        {edit_menu::Cut, {0, 1}, true}, {edit_menu::InsertLineBreak, {1, 0}, true},
+        {edit_menu::Recolour, {0, 1}, false}, {edit_menu::SelectAll, {0, 1}, false}, {edit_menu::Copy, {0, 1}, false},
+        {edit_menu::InsertLineBreak, {0, 0}, false}, // nothing to do at the start of the text
+    };
+    for (const auto& [item, selection, changes] : items) {
         setDocument("ab«cd»");
         QTest::keyClicks(ed(), QStringLiteral("x"));
-        select(ed(), {0, 1});
+        select(ed(), selection);
         w().commands.invoke(item);
-        EXPECT_FALSE(ed()->canUndo()) << item.key;
+        EXPECT_EQ(ed()->canUndo(), !changes) << item.key;
+        if (!changes) {
+            w().commands.invoke(edit_menu::Undo);
+            EXPECT_EQ(ed()->text(), QStringLiteral("abcd")) << item.key;
+        }
     }
     setDocument("ab«cd»");
     QTest::keyClicks(ed(), QStringLiteral("x"));

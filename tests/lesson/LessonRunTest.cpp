@@ -3,7 +3,7 @@
 #include "LessonFixture.h"
 
 #include "platform/Twips.h"
-#include "preview/HeldStylesheets.h"
+#include "preview/HeldDocuments.h"
 #include "shell/ShellMenus.h"
 #include "wizards/AdvancedMenu.h"
 #include "wizards/AdvancedPanelInputs.h"
@@ -203,7 +203,6 @@ TEST_F(LessonRun, EachUnsavedDocumentGetsTheCloseQuestionBeforeTheLessonClearsIt
             } else {
                 dialogs.expectSave(std::nullopt);
                 dialogs.expectMsg(u("データｰは保存されませんでした"));
-                dialogs.expectMsg(u("ファイルが正常に書き込まれなかった"));
             }
         }
         pressStep();
@@ -329,7 +328,7 @@ TEST_F(LessonRun, TheLessonStartsFromAnEmptyBuilderWhateverTheUserLeftInIt)
     EXPECT_FALSE(text(1).contains(u("OL"))) << text(1).toStdString();
     EXPECT_FALSE(text(1).contains(u("#ffff00"))) << text(1).toStdString();
     // The page the preview shows is styled by it.
-    const std::optional<HeldFile> shown = heldStylesheet(w().ws, lessonFolder() + u("/Kaisetu.css"));
+    const std::optional<HeldFile> shown = heldDocument(w().ws, lessonFolder() + u("/Kaisetu.css"));
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->bytes, (text(1) + u("\r\n")).toUtf8());
 }

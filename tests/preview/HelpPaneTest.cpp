@@ -3,11 +3,14 @@
 #include "platform/StateValue.h"
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
+#include "editor/EditorMenus.h"
 #include "preview/HelpMenu.h"
 #include "preview/PreviewControls.h"
+#include "platform/RichEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 class HelpPaneTest : public BrowsingFixture {
@@ -156,4 +159,60 @@ TEST_F(HelpPaneTest, ClosingThePaneLeavesAnOpenColourPickerInFront)
     win.dispatcher.press(ExecuteButton::HelpPaneCloseBox);
     EXPECT_FALSE(pane()->isVisible());
     EXPECT_TRUE(picker->isVisible());
+}
+
+TEST_F(HelpPaneTest, KeysGoToThePaneNotToTheSourceUnderIt)
+{
+    MainWindow& win = start();
+    RichEdit* ed = win.ws.currentEditor();
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("<P>line</P>\r\n");
+    ed->setText(text);
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ed->setFocus();
+    ed->setSelectionStart(0);
+    win.helpPane.showHelpPage(HelpPage::Regions);
+    ASSERT_TRUE(waitForPage(paneBrowser(), pageUrl(QStringLiteral("region.html"))));
+    // Also when a command gives the source the focus while the pane lies over it.
+    for (bool refocused : {false, true}) {
+        SCOPED_TRACE(refocused);
+        if (refocused)
+            ed->setFocus();
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(RichEdit::containing(target), nullptr);
+        QTest::keyClick(target, Qt::Key_Space);
+        QTest::keyClick(target, Qt::Key_PageDown);
+        EXPECT_EQ(ed->text(), text);
+        EXPECT_EQ(ed->firstVisibleLine(), 0);
+    }
+    // Closed, the pane hands the keys back to the source.
+    win.dispatcher.press(ExecuteButton::HelpPaneCloseBox);
+    EXPECT_EQ(RichEdit::containing(QApplication::focusWidget()), ed);
+}
+
+TEST_F(HelpPaneTest, CtrlZAfterTheHelpWasShownUndoesEarlierTyping)
+{
+    MainWindow& win = start();
+    RichEdit* ed = win.ws.currentEditor();
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ed->setFocus();
+    QTest::keyClicks(ed, QStringLiteral("typed"));
+    // 編集 → 編集説明, a command that leaves the text alone.
+    win.commands.invoke(edit_menu::ShowEditingHelp);
+    ASSERT_TRUE(pane()->isVisible());
+    ASSERT_TRUE(waitUntil([this] { return !paneBrowser()->isLoading(); }));
+    // With the focus on the pane's page, then in its explanation.
+    QWidget* page = QApplication::focusWidget();
+    ASSERT_NE(page, nullptr);
+    QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed->text(), QString());
+    QTest::keyClicks(ed, QStringLiteral("more"));
+    QWidget* explanation = w().controls.get<QWidget>(help_pane::Explanation);
+    explanation->setFocus();
+    QTest::keyClick(explanation, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed->text(), QString());
 }

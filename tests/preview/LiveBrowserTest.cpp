@@ -5,6 +5,7 @@
 #include "platform/TabStrip.h"
 #include "platform/Twips.h"
 #include "preview/Favourites.h"
+#include "shell/ShellMenus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,6 +232,42 @@ TEST_F(LiveBrowserTest, PullingASourceOverTheUsersTextCanBeUndone)
     showSourceOf(0, QStringLiteral("<p>one</p>"));
     win.undo.stepBack();
     EXPECT_EQ(win.ws.sourceEditor(0)->text(), mine);
+}
+
+TEST_F(LiveBrowserTest, ALivePagesSourceIsNotSavedOverTheUsersFileUnasked)
+{
+    MainWindow& win = start();
+    const QString mine = temp.path() + QStringLiteral("/mine/page.html");
+    QDir().mkpath(QFileInfo(mine).absolutePath());
+    writeFile(mine, "<P>my page</P>\r\n");
+    dialogs.expectOpen(mine);
+    ASSERT_TRUE(win.fileMenu.openFile());
+    ASSERT_NE(openBrowserMode(), nullptr);
+    showSourceOf(0, QStringLiteral("<p>one</p>"));
+    // The tab still names the user's file.
+    EXPECT_EQ(win.ws.sourceCaption(0), QStringLiteral("page.html"));
+
+    // The save asks first, naming the page; Enter keeps the file.
+    const QString question = QStringLiteral("ページ「") + fileUrl(QStringLiteral("site/one.html")).toString()
+        + QStringLiteral("」のソースで置き換えられています。");
+    dialogs.expectEnter(question);
+    win.commands.invoke(file_menu::Save);
+    EXPECT_EQ(readFile(mine), QByteArray("<P>my page</P>\r\n"));
+    EXPECT_EQ(dialogs.msgDefaults().back(), MsgResult::No);
+    dialogs.expectReplaceQuestion(question, MsgResult::No);
+    win.commands.invoke(file_menu::SaveAll);
+    EXPECT_EQ(readFile(mine), QByteArray("<P>my page</P>\r\n"));
+    EXPECT_TRUE(win.ws.doc(0).modified);
+
+    // はい writes it; from then on the text is the file's, and saves go on without the question.
+    dialogs.expectReplaceQuestion(question, MsgResult::Yes);
+    win.commands.invoke(file_menu::Save);
+    EXPECT_TRUE(readFile(mine).contains("<p>one</p>"));
+    win.ws.sourceEditor(0)->setSelectionStart(0);
+    win.ws.sourceEditor(0)->replaceSelection(QStringLiteral("x"));
+    win.commands.invoke(file_menu::Save);
+    EXPECT_TRUE(readFile(mine).startsWith("x"));
+    EXPECT_EQ(dialogs.pending(), 0);
 }
 
 TEST_F(LiveBrowserTest, ASourceThatArrivesTooLateIsDropped)

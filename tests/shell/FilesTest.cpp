@@ -326,9 +326,9 @@ TEST_F(FilesTest, ClosingIsRefusedOrAskedAsTheDocumentsNeed)
     w().files.closeDocument();
     EXPECT_EQ(w().ws.documentCount(), 2);
     dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::Yes);
+    // A cancelled name dialog is no failed write: it says it did not save, and the tab stays.
     dialogs.expectSave(std::nullopt);
     dialogs.expectMsg(QStringLiteral("データｰは保存されませんでした"));
-    dialogs.expectMsg(QStringLiteral("ファイルが正常に書き込まれなかったためにファイルの読み込みを中断しました。"));
     w().files.closeDocument();
     EXPECT_EQ(w().ws.documentCount(), 2);
 }

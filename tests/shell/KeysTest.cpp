@@ -2,14 +2,37 @@
 #include "editor/EditorMenus.h"
 #include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
+#include "wizards/AdvancedMenu.h"
+#include "wizards/AdvancedPanelInputs.h"
+#include "workspace/ExecuteButtons.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 class KeysTest : public AppFixture {};
+
+namespace {
+
+// Scripted answers, each file dialog shown first as a window of its own over the main window,
+// as the real one is: the main window loses the focus to it and gets it back when it closes.
+class ShownFileDialogs : public ScriptedDialogs {
+public:
+    std::optional<QString> getOpenFileName(const FileDialogRequest& request) override
+    {
+        QDialog shown(QApplication::activeWindow());
+        QTimer::singleShot(50, &shown, &QDialog::accept);
+        shown.exec();
+        return ScriptedDialogs::getOpenFileName(request);
+    }
+};
+
+} // namespace
 
 TEST_F(KeysTest, TabIndentsAndShiftTabOutdentsTheSelectedLines)
 {
@@ -119,4 +142,47 @@ TEST_F(KeysTest, CtrlSSavesAsTheFileMenusItemDoesWithItsQuestions)
     QTest::keyClick(second, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(named), QByteArray("<P>b</P>\r\n"));
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+TEST_F(KeysTest, CtrlSSavesRightAfterAPanelsDialogAndFromThePanel)
+{
+    ShownFileDialogs shownDialogs;
+    StartupOptions options;
+    options.programFolder = programFolder;
+    options.dialogs = &shownDialogs;
+    app = Main(options);
+    MainWindow& win = *app->window;
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    RichEdit* ed = win.ws.currentEditor();
+    ed->setFocus();
+    QTest::keyClicks(ed, QStringLiteral("abc"));
+    ed->select(0, 3);
+    // リンクを設定しよう, リンク先, a file chosen in the dialog: the link goes in.
+    win.commands.invoke(advanced_menu::SetLink);
+    shownDialogs.expectOpen(temp.path() + QStringLiteral("/other.html"));
+    QTest::mouseClick(win.controls.get<QAbstractButton>(executeButton(ExecuteButton::ChooseLinkTarget)), Qt::LeftButton);
+    const QString linked = ed->text();
+    ASSERT_TRUE(linked.contains(QStringLiteral("other.html")));
+
+    // The unnamed page asks for its name, and the name goes into the name, not into the page.
+    const QString page = temp.path() + QStringLiteral("/page.html");
+    shownDialogs.expectSave(page);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &win, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(shownDialogs.pending(), 0);
+    EXPECT_EQ(QString::fromLocal8Bit(readFile(page)), linked + QStringLiteral("\r\n"));
+    EXPECT_EQ(ed->text(), linked);
+
+    // With the focus in the panel's box, the page is written over its file.
+    auto* box = win.controls.get<QLineEdit>(link_panel::TargetBox);
+    ed->setSelectionStart(0);
+    QTest::keyClicks(ed, QStringLiteral("x"));
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QString::fromLocal8Bit(readFile(page)), QStringLiteral("x") + linked + QStringLiteral("\r\n"));
+    EXPECT_FALSE(win.ws.doc(0).modified);
+    EXPECT_EQ(shownDialogs.pending(), 0);
 }

@@ -275,10 +275,10 @@ TEST_F(OneDocumentPerFileTest, EveryWayOfSavingAsksBeforeWritingOverAnotherProgr
     const QString changed = QStringLiteral("ほかのプログラムによって書き換えられています。上書きしますか？");
     const auto refused = [&] { dialogs.expectReplaceQuestion(changed, MsgResult::No); };
     const auto askedFirst = [&] {
+        // はい saves into the document's file as 上書き保存 does; the declined question stops
+        // the command without a word of a failed write.
         dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::Yes);
-        dialogs.expectSave(page);
         refused();
-        dialogs.expectMsg(QStringLiteral("ファイルが正常に書き込まれなかったためにファイルの読み込みを中断しました。"));
     };
     struct Way {
         const char* what;

@@ -8,6 +8,8 @@
 #include "wizards/AdvancedPanelInputs.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -362,4 +364,28 @@ TEST_F(CssBuilderTest, EveryEntryOfTheShippedDictionaryIsShownWholeAndTheListsSt
     for (ControlId id : {css_builder::CategoryList, css_builder::PropertyList, css_builder::ValueList})
         EXPECT_TRUE(frame->rect().contains(list(id)->geometry())) << id.key;
     EXPECT_GE(list(css_builder::ValueList)->width(), twips::toPixels(2000)) << "the value list keeps room for its values";
+}
+
+TEST_F(CssBuilderTest, CtrlZAfterAnInsertTakesItOutWhereverTheFocusIs)
+{
+    open();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    // The focus left in the builder's style text, and in the source.
+    for (bool inBuilder : {true, false}) {
+        SCOPED_TRACE(inBuilder);
+        setDocument(0, u("index.html"), u("ab cd"));
+        ed()->setSelectionStart(3);
+        auto* styleBox = control<QPlainTextEdit>(css_builder::StyleTextBox);
+        styleBox->setFocus();
+        QTest::keyClicks(styleBox, u("P{color:red;}"));
+        press(ExecuteButton::InsertStyleText);
+        ASSERT_EQ(ed()->text(), u("ab P{color:red;}cd"));
+        QWidget* target = inBuilder ? static_cast<QWidget*>(styleBox) : ed();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(ed()->text(), u("ab cd"));
+        EXPECT_EQ(styleBox->toPlainText(), u("P{color:red;}")) << "the builder's text stays";
+        styleBox->clear();
+    }
 }

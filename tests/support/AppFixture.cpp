@@ -12,11 +12,19 @@ void AppFixture::SetUp()
     ASSERT_TRUE(temp.isValid());
     programFolder = temp.path() + QStringLiteral("/program");
     QDir().mkpath(programFolder + QStringLiteral("/resource"));
+    // The user's data folder (where pages go that their folder cannot take) is the test's own.
+    oldDataHome_ = qgetenv("XDG_DATA_HOME");
+    hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome()));
 }
 
 void AppFixture::TearDown()
 {
     stop();
+    if (hadDataHome_)
+        qputenv("XDG_DATA_HOME", oldDataHome_);
+    else
+        qunsetenv("XDG_DATA_HOME");
     EXPECT_EQ(dialogs.pending(), 0) << "expected dialogs that never came";
 }
 

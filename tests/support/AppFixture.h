@@ -35,8 +35,15 @@ protected:
     // named in that run's page list beside it (pages only, as earlier versions list them).
     void leaveKilledRunsPage(const QString& folder, const QString& pageName, const QByteArray& text) const;
 
+    // The user's data folder of the test, inside its temporary folder.
+    QString dataHome() const { return temp.path() + QStringLiteral("/home/.local/share"); }
+
     QTemporaryDir temp;
     QString programFolder;
     ScriptedDialogs dialogs;
     std::unique_ptr<Application> app;
+
+private:
+    QByteArray oldDataHome_;
+    bool hadDataHome_ = false;
 };

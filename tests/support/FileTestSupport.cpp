@@ -112,6 +112,11 @@ SmallFileSystem::SmallFileSystem(const QString& folder, qint64 bytes) : folder_(
     mounted_ = true;
 }
 
+bool SmallFileSystem::makeReadOnly()
+{
+    return mounted_ && ::mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 SmallFileSystem::~SmallFileSystem()
 {
     if (mounted_ && ::umount2(folder_.constData(), MNT_DETACH) != 0)

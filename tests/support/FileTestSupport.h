@@ -65,6 +65,8 @@ public:
     SmallFileSystem& operator=(const SmallFileSystem&) = delete;
     bool ok() const { return mounted_; }
     QString why() const { return why_; }
+    // From now on nothing may be written there, as on a disc; false when that failed.
+    bool makeReadOnly();
 
 private:
     QByteArray folder_;

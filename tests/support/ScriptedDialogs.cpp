@@ -36,6 +36,13 @@ void ScriptedDialogs::expectReplaceQuestion(const QString& contains, MsgResult a
     queue_.push_back(e);
 }
 
+void ScriptedDialogs::expectEnter(const QString& contains)
+{
+    Expected e{Kind::Msg, contains};
+    e.pressEnter = true;
+    queue_.push_back(e);
+}
+
 void ScriptedDialogs::expectInput(const QString& contains, std::optional<QString> answer)
 {
     Expected e{Kind::Input, contains};
@@ -116,7 +123,7 @@ MsgResult ScriptedDialogs::message(const QString& prompt, MsgButtons buttons, co
     if (e->enterGives && *e->enterGives != enter)
         ADD_FAILURE() << "Enter gives " << (enter == MsgResult::No ? "いいえ" : "はい or OK")
                       << " in the message box: " << text.toStdString();
-    return e->msg;
+    return e->pressEnter ? enter : e->msg;
 }
 
 std::optional<QString> ScriptedDialogs::inputText(const QString& prompt, const QString& title, const QString&)

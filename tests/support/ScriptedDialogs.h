@@ -17,6 +17,8 @@ public:
     // A question that would replace a file: a message box whose Enter gives いいえ; any other
     // default button fails the test.
     void expectReplaceQuestion(const QString& contains, MsgResult answer);
+    // A message box that the user answers with Enter: the answer is its default button.
+    void expectEnter(const QString& contains);
     void expectInput(const QString& contains, std::optional<QString> answer);
     void expectOpen(std::optional<QString> path, const QString& contains = QString());
     void expectSave(std::optional<QString> path, const QString& contains = QString());
@@ -56,6 +58,7 @@ private:
         QString contains;
         MsgResult msg = MsgResult::OK;
         std::optional<MsgResult> enterGives; // the default button the message box must have
+        bool pressEnter = false;             // answered by its default button
         std::optional<QString> text;
         std::optional<FontChoice> font;
         std::optional<QColor> colour;

@@ -1,0 +1,252 @@
+// Where the copy that a crash leaves of a document's typed text goes, and how a start finds it:
+// in the program's own folder when the document's folder cannot take it, and in every folder
+// that a window of the user's, running or crashed, still has pages in.
+#include "platform/RichEdit.h"
+#include "support/AppFixture.h"
+#include "support/FileTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using filetest::modeOf;
+
+namespace {
+
+const QString Restore = QStringLiteral("前のデータｰが残っています、データｰを復活しますか?");
+const QString KeptElsewhere = QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めないので、入力中のデータｰは次の場所に残しています。");
+const QString Unsaved = QStringLiteral("番目のファイルが保存されていません");
+
+} // namespace
+
+class CrashCopiesTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        data = temp.path() + QStringLiteral("/data");
+        QDir().mkpath(data);
+        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+    }
+    QString fallback() const { return dataHome() + QStringLiteral("/pelmor/pages"); }
+    QStringList pagesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList({QStringLiteral("$$$*.html")}, QDir::Files | QDir::System);
+    }
+    // The page lists in a folder, all their lines together.
+    QByteArray listsIn(const QString& folder) const
+    {
+        QByteArray lines;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral(".pelmor-*.pages")}, QDir::Files | QDir::Hidden))
+            lines += readFile(folder + QLatin1Char('/') + name);
+        return lines;
+    }
+    // Opens file, types at its start and writes its page as a pause in the typing does.
+    void typeInto(MainWindow& win, const QString& file, const QString& typed)
+    {
+        ASSERT_TRUE(win.files.readFile(QFileInfo(file).absolutePath(), QFileInfo(file).fileName()));
+        win.files.finishOpening();
+        RichEdit* ed = win.ws.sourceEditor(0);
+        ed->setSelectionStart(0);
+        ed->replaceSelection(typed);
+        win.ws.writeCurrentTempPage();
+    }
+    QString data;
+};
+
+TEST_F(CrashCopiesTest, APageThatItsFolderCannotTakeIsKeptInTheProgramsFolderAndOfferedAfterACrash)
+{
+    const bool superuser = ::geteuid() == 0;
+    struct Case {
+        const char* what;
+        // Makes the folder, with doc.html in it, unable to take a page; a reason to pass the
+        // case over where this user cannot make it.
+        std::function<QString(const QString& folder, const QString& doc)> prepare;
+    };
+    std::unique_ptr<filetest::SmallFileSystem> disk;
+    const auto smallDisk = [&](const QString& folder) {
+        disk = std::make_unique<filetest::SmallFileSystem>(folder, 64 * 1024);
+        return disk->ok() ? QString() : disk->why();
+    };
+    const Case cases[] = {
+        {"a disc that is read only", [&](const QString& folder, const QString& doc) {
+             if (QString why = smallDisk(folder); !why.isEmpty())
+                 return why;
+             writeFile(doc, "<P>doc</P>\r\n");
+             return disk->makeReadOnly() ? QString() : QStringLiteral("no read-only remount");
+         }},
+        {"a folder the user may not write", [&](const QString& folder, const QString& doc) {
+             // The superuser writes in any folder: the disc above stands for this case then.
+             if (superuser)
+                 return QStringLiteral("the superuser may write in any folder");
+             writeFile(doc, "<P>doc</P>\r\n");
+             ::chmod(QFile::encodeName(folder).constData(), 0555);
+             return QString();
+         }},
+        {"a full disk", [&](const QString& folder, const QString& doc) {
+             if (QString why = smallDisk(folder); !why.isEmpty())
+                 return why;
+             writeFile(doc, "<P>doc</P>\r\n");
+             QFile rest(folder + QStringLiteral("/rest"));
+             rest.open(QIODevice::WriteOnly);
+             const QByteArray chunk(512, 'r');
+             while (rest.write(chunk) == chunk.size() && rest.flush()) {
+             }
+             return QString();
+         }},
+        {"every page name held by another user", [&](const QString& folder, const QString& doc) {
+             // A shared folder: links to nothing, and the superuser's test also plain files that
+             // are another user's.
+             ::chmod(QFile::encodeName(folder).constData(), 01777);
+             writeFile(doc, "<P>doc</P>\r\n");
+             for (int k = 0; k <= 999; ++k) {
+                 const QString page = folder + QStringLiteral("/$$$%1.html").arg(k, 3, 10, QLatin1Char('0'));
+                 if (superuser && k % 2 == 1) {
+                     writeFile(page, "<P>theirs</P>");
+                     ::chown(QFile::encodeName(page).constData(), 65534, 65534);
+                 } else {
+                     QFile::link(temp.path() + QStringLiteral("/nothing%1").arg(k), page);
+                 }
+             }
+             return QString();
+         }},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = temp.path() + QStringLiteral("/folder%1").arg(++run);
+        const QString doc = folder + QStringLiteral("/doc.html");
+        QDir().mkpath(folder);
+        if (const QString why = c.prepare(folder, doc); !why.isEmpty()) {
+            std::cout << "[ skipped  ] " << c.what << ": " << why.toStdString() << std::endl;
+            continue;
+        }
+        MainWindow& win = start();
+        dialogs.expectMsg(KeptElsewhere + QStringLiteral("プログラムが異常終了したときは、次の起動で復活できます。\r\n")
+                          + fallback() + QStringLiteral("/$$$000.html"));
+        typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
+        // The copy is in a folder of the program's own that the user alone may enter, and the
+        // list beside it names the document's file.
+        EXPECT_TRUE(readFile(fallback() + QStringLiteral("/$$$000.html")).startsWith("<H1>typed</H1><P>doc</P>"));
+        EXPECT_EQ(modeOf(fallback()), 0700u);
+        EXPECT_TRUE(listsIn(fallback()).contains(doc.toUtf8()));
+        // The preview still goes by a page in the document's folder, where its links lead from.
+        EXPECT_EQ(QFileInfo(win.ws.tempPagePath(0)).absolutePath(), folder);
+        EXPECT_EQ(readFile(doc), QByteArray("<P>doc</P>\r\n"));
+        // Typing on rewrites the copy without telling again.
+        win.ws.sourceEditor(0)->setSelectionStart(0);
+        win.ws.sourceEditor(0)->replaceSelection(QStringLiteral("<P>more</P>"));
+        win.ws.writeCurrentTempPage();
+        EXPECT_TRUE(readFile(fallback() + QStringLiteral("/$$$000.html")).startsWith("<P>more</P><H1>typed</H1>"));
+        stop(); // as a crash would
+
+        // A plain start offers it, and it comes back as the document of its file.
+        dialogs.expectMsg(Restore, MsgResult::Yes);
+        MainWindow& again = start();
+        ASSERT_EQ(again.ws.documentCount(), 1);
+        EXPECT_TRUE(again.ws.sourceEditor(0)->text().startsWith(QStringLiteral("<P>more</P><H1>typed</H1><P>doc</P>")));
+        EXPECT_EQ(again.ws.documentPath(0), doc);
+        EXPECT_EQ(again.ws.sourceCaption(0), QStringLiteral("doc.html"));
+        // The work thrown away at the end, nothing is left to offer.
+        dialogs.expectMsg(Unsaved, MsgResult::Yes);
+        ASSERT_TRUE(quit());
+        EXPECT_EQ(pagesIn(fallback()), QStringList());
+        EXPECT_EQ(listsIn(fallback()), QByteArray());
+        disk.reset();
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+}
+
+TEST_F(CrashCopiesTest, ADiskThatFillsUpLeavesOnlyTheNewestCopyToOffer)
+{
+    const QString folder = temp.path() + QStringLiteral("/disk");
+    QDir().mkpath(folder);
+    filetest::SmallFileSystem disk(folder, 64 * 1024);
+    if (!disk.ok())
+        GTEST_SKIP() << "no small file system here: " << disk.why().toStdString();
+    const QString doc = folder + QStringLiteral("/doc.html");
+    writeFile(doc, "<P>doc</P>\r\n");
+    MainWindow& win = start();
+    typeInto(win, doc, QStringLiteral("<H1>first</H1>"));
+    const QString page = win.ws.tempPagePath(0);
+    ASSERT_TRUE(readFile(page).startsWith("<H1>first</H1>"));
+    {
+        QFile rest(folder + QStringLiteral("/rest"));
+        ASSERT_TRUE(rest.open(QIODevice::WriteOnly));
+        const QByteArray chunk(512, 'r');
+        while (rest.write(chunk) == chunk.size() && rest.flush()) {
+        }
+    }
+    RichEdit* ed = win.ws.sourceEditor(0);
+    ed->setSelectionStart(0);
+    ed->replaceSelection(QString(2048, QLatin1Char('x')));
+    dialogs.expectMsg(KeptElsewhere);
+    win.ws.writeCurrentTempPage();
+    EXPECT_TRUE(readFile(fallback() + QStringLiteral("/$$$000.html")).startsWith(QByteArray(2048, 'x') + "<H1>first</H1>"));
+    EXPECT_FALSE(QFile::exists(page)) << "the older copy is not offered beside the newer";
+    EXPECT_EQ(win.ws.tempPagePath(0), page);
+    stop();
+
+    dialogs.expectMsg(Restore, MsgResult::Yes);
+    MainWindow& again = start();
+    ASSERT_EQ(again.ws.documentCount(), 1);
+    EXPECT_TRUE(again.ws.sourceEditor(0)->text().startsWith(QString(2048, QLatin1Char('x')) + QStringLiteral("<H1>first</H1>")));
+    EXPECT_EQ(again.ws.documentPath(0), doc);
+}
+
+TEST_F(CrashCopiesTest, ASavedDocumentLeavesNoCopyBehindInTheProgramsFolder)
+{
+    // The save goes elsewhere: the document's folder still cannot take the page.
+    const QString folder = temp.path() + QStringLiteral("/taken");
+    QDir().mkpath(folder);
+    const QString doc = folder + QStringLiteral("/doc.html");
+    writeFile(doc, "<P>doc</P>\r\n");
+    for (int k = 0; k <= 999; ++k)
+        QFile::link(temp.path() + QStringLiteral("/nothing"), folder + QStringLiteral("/$$$%1.html").arg(k, 3, 10, QLatin1Char('0')));
+    MainWindow& win = start();
+    dialogs.expectMsg(KeptElsewhere);
+    typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
+    ASSERT_EQ(pagesIn(fallback()).size(), 1);
+    ASSERT_TRUE(win.files.save());
+    EXPECT_EQ(pagesIn(fallback()), QStringList());
+    stop();
+    start(); // nothing to offer
+}
+
+TEST_F(CrashCopiesTest, AWindowThatQuitsKeepsTheFoldersOfAnotherWindowsPages)
+{
+    // Window B starts plain.
+    StartupOptions options;
+    options.programFolder = programFolder;
+    options.dialogs = &dialogs;
+    std::unique_ptr<Application> other = Main(options);
+    // Window A works on a page in a folder of its own.
+    const QString wy = temp.path() + QStringLiteral("/wy");
+    QDir().mkpath(wy);
+    const QString doc = wy + QStringLiteral("/doc.html");
+    writeFile(doc, "<P>doc</P>\r\n");
+    MainWindow& win = start();
+    typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
+    ASSERT_EQ(pagesIn(wy).size(), 1);
+    // B quits and writes the settings; then A crashes.
+    ASSERT_TRUE(other->window->close());
+    other.reset();
+    stop();
+
+    dialogs.expectMsg(Restore, MsgResult::Yes);
+    MainWindow& again = start();
+    ASSERT_EQ(again.ws.documentCount(), 1);
+    EXPECT_TRUE(again.ws.sourceEditor(0)->text().startsWith(QStringLiteral("<H1>typed</H1><P>doc</P>")));
+    EXPECT_EQ(again.ws.documentPath(0), doc);
+    // Once no page is left there, the folder is forgotten.
+    dialogs.expectMsg(Unsaved, MsgResult::Yes);
+    ASSERT_TRUE(quit());
+    EXPECT_FALSE(readFile(path(QStringLiteral("Pelmor.ini"))).contains("PageFolders"));
+}
