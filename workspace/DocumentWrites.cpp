@@ -101,7 +101,7 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
     written.diskPath = path;
     written.diskStamp = fileStampOf(path);
     written.textFromPage.clear();
-    written.modified = false;
+    ws.markSaved(n);
     return WriteOutcome::Written;
 }
 

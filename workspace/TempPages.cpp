@@ -83,13 +83,32 @@ std::vector<RunList> runListsIn(const QString& folder, const QSet<QString>& skip
     return runs;
 }
 
+// Whether a listed page is one that a run wrote in the folder of its list: a plain file of the
+// user's with a page's name there. Anything else a list names is no page of the program's.
+bool isListedPageIn(const QString& folder, const QString& page)
+{
+    const QFileInfo info(page);
+    return info.isAbsolute() && QDir::cleanPath(info.absolutePath()) == folder && isOwnTempPageName(info.fileName())
+        && ownFileKind(page) == OwnFileKind::Own;
+}
+
+// The file a listed page's document held, when it lies in the page's folder: a run writes a
+// page beside its document, so a list that names a file elsewhere did not come from a run. Only
+// the fallback folder, the program's own, holds pages of documents in other folders.
+QString documentFileIn(const QString& folder, const QString& file, bool fallbackFolder)
+{
+    const QFileInfo info(file);
+    const bool beside = fallbackFolder || QDir::cleanPath(info.absolutePath()) == folder;
+    return info.isAbsolute() && beside ? QDir::cleanPath(file) : QString();
+}
+
 // Whether a folder holds a page that a start would offer back or that a running instance holds.
 bool holdsPages(const QString& folder)
 {
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-        return isOwnTempPageName(name) && ownFileKind(dir.absoluteFilePath(name)) == OwnFileKind::Own;
+    const std::vector<RunList> runs = runListsIn(folder, {});
+    return std::any_of(runs.begin(), runs.end(), [&](const RunList& run) {
+        return std::any_of(run.pages.begin(), run.pages.end(),
+                           [&](const ListedPage& listed) { return isListedPageIn(folder, listed.page); });
     });
 }
 
@@ -132,7 +151,7 @@ QString TempPages::choosePath(const QString& folder, int number, const QSet<QStr
     return absolute(folder + QLatin1Char('/') + tempPageName(number));
 }
 
-void TempPages::noteWritten(const QString& path, const QString& documentFile)
+void TempPages::noteWritten(const QString& path, const QString& documentFile, const std::optional<PageForm>& form)
 {
     const QString full = absolute(path);
     const bool added = !own_.contains(full);
@@ -142,9 +161,25 @@ void TempPages::noteWritten(const QString& path, const QString& documentFile)
         documentFiles_.remove(full);
     else
         documentFiles_.insert(full, documentFile);
+    const bool reformed = formOf(full) != form;
+    if (form)
+        forms_.insert(full, *form);
+    else
+        forms_.remove(full);
     const QString folder = QFileInfo(full).absolutePath();
     takeFolder(folder);
-    if (added || renamed)
+    if (added || renamed || reformed)
+        writePageList(folder);
+}
+
+void TempPages::noteSaved(const QString& path)
+{
+    const auto form = forms_.find(absolute(path));
+    if (form == forms_.end() || form->saved)
+        return;
+    form->saved = true;
+    const QString folder = QFileInfo(form.key()).absolutePath();
+    if (folders_.contains(folder))
         writePageList(folder);
 }
 
@@ -184,6 +219,8 @@ void TempPages::adopt(const std::vector<ListedPage>& pages)
         adopted.insert(full);
         if (!listed.documentFile.isEmpty())
             documentFiles_.insert(full, listed.documentFile);
+        if (listed.form)
+            forms_.insert(full, *listed.form);
         const QString folder = QFileInfo(full).absolutePath();
         if (!touched.contains(folder))
             touched << folder;
@@ -201,6 +238,7 @@ void TempPages::release(const QString& path)
     if (!own_.remove(full))
         return;
     documentFiles_.remove(full);
+    forms_.remove(full);
     const QString folder = QFileInfo(full).absolutePath();
     if (folders_.contains(folder))
         writePageList(folder);
@@ -236,24 +274,24 @@ std::vector<ListedPage> TempPages::leftoverPages(const QString& alsoIn) const
 
 std::vector<ListedPage> TempPages::leftoversIn(const QString& folder) const
 {
+    // Only what the lists of runs that ended name: every other file of a page's name is the user's.
+    const QString dir = QDir::cleanPath(folder);
+    const bool fallback = !fallbackFolder_.isEmpty() && dir == QDir::cleanPath(fallbackFolder_);
     QSet<QString> running;
-    QHash<QString, QString> documentFiles;
-    for (const RunList& run : runListsIn(folder, ownLists())) {
+    std::map<QString, ListedPage> finished; // by path, so by name
+    for (const RunList& run : runListsIn(dir, ownLists())) {
         for (const ListedPage& listed : run.pages) {
+            const QString path = QDir::cleanPath(listed.page);
             if (run.running)
-                running.insert(listed.page);
-            else if (!listed.documentFile.isEmpty())
-                documentFiles.insert(listed.page, listed.documentFile);
+                running.insert(path);
+            else if (isListedPageIn(dir, path))
+                finished.try_emplace(path, ListedPage{path, documentFileIn(dir, listed.documentFile, fallback), listed.form});
         }
     }
     std::vector<ListedPage> pages;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files, QDir::Name);
-    for (const QString& name : names) {
-        const QString path = dir.absoluteFilePath(name);
-        if (isOwnTempPageName(name) && !running.contains(path) && !own_.contains(path)
-            && ownFileKind(path) == OwnFileKind::Own)
-            pages.push_back(ListedPage{path, documentFiles.value(path)});
+    for (const auto& [path, listed] : finished) {
+        if (!running.contains(path) && !own_.contains(path))
+            pages.push_back(listed);
     }
     return pages;
 }
@@ -270,6 +308,7 @@ void TempPages::deleteOwnPagesIn(const QString& folder, const QString& keep)
         if (ownFileKind(*it) == OwnFileKind::Own)
             QFile::remove(*it);
         documentFiles_.remove(*it);
+        forms_.remove(*it);
         it = own_.erase(it);
     }
     if (folders_.contains(dir))
@@ -284,6 +323,7 @@ void TempPages::deleteAllOwnPages()
     }
     own_.clear();
     documentFiles_.clear();
+    forms_.clear();
     for (auto& [folder, held] : locks_) {
         if (ownFileKind(held.list) == OwnFileKind::Own)
             QFile::remove(held.list);
@@ -321,8 +361,8 @@ void TempPages::lockFolder(const QString& folder)
             locks_[folder] = FolderLock{std::move(lock), listPath};
             return;
         }
-        // A folder that cannot take the lock still gets its pages; another instance then sees
-        // them as leftovers, as it would after a crash.
+        // A folder that cannot take the lock (one the user may not write) gets no page list:
+        // a page written there anyway is not offered back after a crash.
         if (lock->error() != QLockFile::LockFailedError)
             return;
     }
@@ -341,7 +381,7 @@ void TempPages::writePageList(const QString& folder) const
     pages.sort();
     std::vector<ListedPage> listed;
     for (const QString& path : std::as_const(pages))
-        listed.push_back(ListedPage{path, documentFiles_.value(path)});
+        listed.push_back(ListedPage{path, documentFiles_.value(path), formOf(path)});
     // The list names the documents' files: the user's alone.
     writeOwnFile(held->second.list, formatPageList(listed), FileAccess::userOnly());
 }
@@ -362,6 +402,12 @@ void TempPages::pruneFinishedLists(const QString& folder, const QSet<QString>& a
         else
             writeOwnFile(run.path, formatPageList(remaining), FileAccess::userOnly());
     }
+}
+
+std::optional<PageForm> TempPages::formOf(const QString& page) const
+{
+    const auto form = forms_.find(page);
+    return form == forms_.end() ? std::nullopt : std::optional(*form);
 }
 
 QSet<QString> TempPages::ownLists() const

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Settings;
@@ -18,9 +19,11 @@ class Settings;
 // has written pages in, and the leftovers of earlier runs.
 //
 // A page is the run's own when the run wrote it or took it over as a leftover (restored or
-// declined). A name that stands for anything but a plain file of the user's (a symbolic link, a
-// folder, a file of another owner) is never read, offered or written, and neither is a plain file
-// the run does not own: the next free number is taken instead. While the run lasts, each folder
+// declined). A leftover is a page that a run which is no longer running wrote and listed, in the
+// folder of its list; any other file of a page's name is the user's. A name that stands for
+// anything but a plain file of the user's (a symbolic link, a folder, a file of another owner) is
+// never read, offered or written, and neither is a plain file the run does not own: the next free
+// number is taken instead. While the run lasts, each folder
 // it writes pages in holds a lock of the run's with the list of its pages and the files of their
 // documents (PageList.h), so that another running instance neither offers those pages back nor
 // deletes them, and the next start after a crash names the documents. The lock and the list are
@@ -43,10 +46,13 @@ public:
     QString choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers) const;
     // Whether the run may write a page at path: a free name, or a plain file of the run's own.
     bool mayWrite(const QString& path) const;
-    // Called after a page was written for a document whose file is documentFile (empty for a
-    // document without a file of its own): the page is the run's own from now on, its folder is
-    // locked and remembered, and the page list there names the file.
-    void noteWritten(const QString& path, const QString& documentFile = QString());
+    // Called as a page is written for a document whose file is documentFile (empty for a
+    // document without a file of its own), in the given form: the page is the run's own from now
+    // on, its folder is locked and remembered, and the page list there names the file and form.
+    void noteWritten(const QString& path, const QString& documentFile = QString(),
+                     const std::optional<PageForm>& form = std::nullopt);
+    // The document of an own page was saved: its page is no unsaved work until it is written again.
+    void noteSaved(const QString& path);
     bool owns(const QString& path) const;
     // Leftover pages that the run takes over (restored or declined): they are listed in the run's
     // own page list with the files they held, and the lists of the runs that left them give them up.
@@ -57,8 +63,9 @@ public:
     void deletePage(const QString& path);
 
     // The leftover pages in the folders the last runs wrote pages in (and `alsoIn`), by folder and
-    // then by name, with the files their documents held where a list names them. Pages of
-    // instances that are still running and the run's own pages are left out.
+    // then by name, with their forms and the files their documents held where a list names them;
+    // a file that is not in the page's own folder is left out, as no run writes a page elsewhere.
+    // Pages of instances that are still running and the run's own pages are left out.
     std::vector<ListedPage> leftoverPages(const QString& alsoIn) const;
 
     // The run's own pages in one folder, except `keep`, are deleted.
@@ -95,6 +102,7 @@ private:
     void pruneFinishedLists(const QString& folder, const QSet<QString>& adopted) const;
     std::vector<ListedPage> leftoversIn(const QString& folder) const;
     QSet<QString> ownLists() const;
+    std::optional<PageForm> formOf(const QString& page) const;
     void storeFolders(const QStringList& folders) const;
     QStringList rememberedFolders() const;
     // The record as the settings file holds it; the one in memory when the file cannot be read.
@@ -108,6 +116,7 @@ private:
     Settings& settings_;
     QSet<QString> own_;                  // absolute paths
     QHash<QString, QString> documentFiles_; // own page -> the file of the document it holds
+    QHash<QString, PageForm> forms_;         // own page -> how it holds its document's text
     QStringList folders_;                // folders of this run's pages, in order of first use
     QStringList added_;                  // folders this run put into the record
     QSet<QString> forgotten_;            // folders this run took out of it

@@ -5,12 +5,14 @@
 #include "platform/TabStrip.h"
 #include "platform/TextRules.h"
 #include "platform/WebBrowser.h"
+#include "workspace/PageText.h"
 #include "workspace/PathHelpers.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <algorithm>
 
 Workspace::Workspace(ProgramState& programState, Dialogs& dialogs, TabStrip& tabs)
     : state(programState)
@@ -279,20 +281,27 @@ QString Workspace::pageText(const Document& d)
     return expandRegions(d.header.isEmpty() && d.footer.isEmpty() ? d.sourceEditor->text() : fullText(d), d.regions);
 }
 
-QString Workspace::documentFileOfPage(const QString& page) const
+const Document* Workspace::documentOfPage(const QString& page) const
 {
     for (const auto& d : docs_) {
-        if (d->tempPage != page && d->fallbackPage != page)
-            continue;
-        const QString name = fileNameOf(d->fileName);
-        if (textrules::trimBlanks(name).isEmpty() || isOwnTempPageName(name))
-            return QString();
-        return QFileInfo(d->folder + QLatin1Char('/') + name).absoluteFilePath();
+        if (d->tempPage == page || d->fallbackPage == page)
+            return d.get();
     }
-    return QString();
+    return nullptr;
 }
 
-bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, QString* error)
+QString Workspace::documentFileOfPage(const QString& page) const
+{
+    const Document* d = documentOfPage(page);
+    if (!d)
+        return QString();
+    const QString name = fileNameOf(d->fileName);
+    if (textrules::trimBlanks(name).isEmpty() || isOwnTempPageName(name))
+        return QString();
+    return QFileInfo(d->folder + QLatin1Char('/') + name).absoluteFilePath();
+}
+
+bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, PageForm form, QString* error)
 {
     if (!pages.mayWrite(path)) {
         if (error)
@@ -302,13 +311,20 @@ bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, QStri
     // A page of the program's own: a link put in its place is replaced, never written through.
     // It holds the document's text, so no more users may read it than may read its file.
     const QString documentFile = documentFileOfPage(QFileInfo(path).absoluteFilePath());
+    // A document with no change since it was read or saved leaves no unsaved work in its page.
+    const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
+    form.saved = d && !d->modified && !d->diskPath.isEmpty();
+    // Listed before it is written: a crash in between leaves no page that no list names.
+    const bool listedBefore = pages.owns(path);
+    pages.noteWritten(path, documentFile, form);
     const FileStatus written = writeOwnFileBytes(path, bytes, FileAccess::noWiderThan(documentFile));
     if (!written.ok) {
+        if (!listedBefore)
+            pages.release(path);
         if (error)
             *error = written.error;
         return false;
     }
-    pages.noteWritten(path, documentFile);
     return true;
 }
 
@@ -317,16 +333,24 @@ bool Workspace::writePageFromFile(const QString& path, const QString& file)
     QByteArray bytes;
     if (!isOwnTempPageName(QFileInfo(path).fileName()) || !readFileBytes(file, bytes).ok)
         return false;
-    return writeOwnPage(path, bytes + "\r\n");
+    // The file's bytes are the document's text as the editor holds it, in the document's encoding.
+    const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
+    PageForm form;
+    form.encoding = form.pageEncoding = d ? d->encoding : TextEncoding::Cp932;
+    form.lineEnds = d ? d->lineEnds : LineEnds::CrLf;
+    return writeOwnPage(path, bytes, form);
 }
 
 bool Workspace::writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error)
 {
+    if (isOwnTempPageName(QFileInfo(path).fileName())) {
+        const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
+        const PageCopy copy = pageOfText(text, encoding, d ? d->lineEnds : LineEnds::CrLf);
+        return writeOwnPage(path, copy.bytes, copy.form, error);
+    }
     const EncodeResult encoded = encodeText(text + CrLf, encoding, true);
     if (!encoded.ok)
         return false;
-    if (isOwnTempPageName(QFileInfo(path).fileName()))
-        return writeOwnPage(path, encoded.bytes, error);
     // A page under a name of its own (the lesson's, in the lesson's folder) is a file of the
     // program's too: a link in its place is replaced, never written through.
     const FileStatus written = writeOwnFileBytes(path, encoded.bytes);
@@ -352,7 +376,16 @@ void Workspace::offerLeftoverPages()
 {
     // Pages a run left behind, in the data folder and in every folder where the last runs
     // wrote pages (a crash leaves them there).
-    const std::vector<ListedPage> leftovers = pages.leftoverPages(state.dataFolder);
+    std::vector<ListedPage> leftovers = pages.leftoverPages(state.dataFolder);
+    // The page of a document with no change since it was read or saved holds no unsaved work:
+    // it is the run's to delete, and nothing is offered for it.
+    const auto unchanged = std::stable_partition(leftovers.begin(), leftovers.end(),
+                                                 [](const ListedPage& listed) { return !listed.form || !listed.form->saved; });
+    const std::vector<ListedPage> saved(unchanged, leftovers.end());
+    leftovers.erase(unchanged, leftovers.end());
+    pages.adopt(saved);
+    for (const ListedPage& listed : saved)
+        pages.deletePage(listed.page);
     if (leftovers.empty())
         return;
     if (dlg.message(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgButtons::YesNo) != MsgResult::Yes) {
@@ -381,10 +414,11 @@ void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
             dlg.message(QStringLiteral("前のデータｰが読み込めませんでした。") + CrLf + leftover.page);
             break;
         }
-        const TextReadResult r = decodeDocument(bytes);
+        // The text as the editor held it, kept in its encoding and with its line ends.
+        const RecoveredText recovered = textOfPage(bytes, leftover.form);
         const int sameFile = documentOfRecoveredFile(leftover.documentFile);
         if (sameFile >= 0) {
-            takeRecoveredText(sameFile, leftover, toCrLf(r.text));
+            takeRecoveredText(sameFile, leftover, recovered.text);
             if (!intoHolder && sameFile < documentsBefore) {
                 intoHolder = true;
                 shown = sameFile;
@@ -410,8 +444,9 @@ void Workspace::restoreLeftoverPages(const std::vector<ListedPage>& leftovers)
             d.fallbackPage = leftover.page;
         else if (QFileInfo(d.folder).absoluteFilePath() == pageFolder)
             d.tempPage = leftover.page;
-        d.encoding = r.encoding;
-        d.sourceEditor->setText(toCrLf(r.text));
+        d.encoding = recovered.encoding;
+        d.lineEnds = recovered.lineEnds;
+        d.sourceEditor->setText(recovered.text);
         Q_EMIT textLoaded(n);
     }
     if (intoHolder || (!textrules::trimBlanks(state.commandLine).isEmpty() && currentIndex_ != shown)) {
@@ -582,6 +617,16 @@ void Workspace::dropPage(const Document& d)
         pages.deletePage(d.tempPage);
     if (!d.fallbackPage.isEmpty())
         pages.deletePage(d.fallbackPage);
+}
+
+void Workspace::markSaved(int n)
+{
+    Document& d = doc(n);
+    d.modified = false;
+    for (const QString& page : {d.tempPage, d.fallbackPage}) {
+        if (!page.isEmpty())
+            pages.noteSaved(page);
+    }
 }
 
 void Workspace::fileSavedByUser(const QString& path)

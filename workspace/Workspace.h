@@ -120,12 +120,13 @@ public:
     // The temporary page of document n: chosen when first needed in the document's folder. A page
     // still waiting to be made from the document's file is written first.
     QString tempPagePath(int n);
-    // Writes a page of the program's own: the text followed by CR LF, in the given encoding. A
-    // temporary page is written only under a name the run may write; a page under another name
-    // (the lesson's, in its folder) is written as the program's other own files are.
+    // Writes a page of the program's own in the given encoding. A temporary page is the copy of
+    // its document's text that a crash leaves (PageText.h), written only under a name the run may
+    // write; a page under another name (the lesson's, in its folder) holds the text followed by
+    // CR LF and is written as the program's other own files are.
     bool writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error = nullptr);
-    // A page whose text is exactly a file's: the file's bytes and a final CR LF. False when it
-    // could not be written that way (the caller then writes it from the text).
+    // A page whose text is exactly a file's: the file's bytes. False when it could not be written
+    // that way (the caller then writes it from the text).
     bool writePageFromFile(const QString& path, const QString& file);
     // Document n holds exactly what `file` held when it was read (its size and time of last
     // change then). Its page is written from the file's bytes when it is first needed: when its
@@ -137,6 +138,8 @@ public:
     // A document was saved at path: a file of the user's, which is never written over or deleted
     // as a temporary page, even when it has a page's name.
     void fileSavedByUser(const QString& path);
+    // Document n was saved: it has no change, and its page holds no unsaved work.
+    void markSaved(int n);
     // The longest a change typed into a document waits before its page is written.
     static constexpr int PageDelayMs = 2000;
 
@@ -194,8 +197,10 @@ private:
     // The file of the document whose page is at page (absolute), or empty when that document has
     // no file of its own.
     QString documentFileOfPage(const QString& page) const;
-    // Writes a temporary page's bytes, when the run may write that name.
-    bool writeOwnPage(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+    // The document whose page is at page (absolute), or null.
+    const Document* documentOfPage(const QString& page) const;
+    // Writes a temporary page's bytes in the given form, when the run may write that name.
+    bool writeOwnPage(const QString& path, const QByteArray& bytes, PageForm form, QString* error = nullptr);
     // The page name of document n, chosen in its folder when first needed.
     QString pagePathOf(int n);
     // The pages of the documents other than d.

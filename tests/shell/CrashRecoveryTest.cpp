@@ -20,9 +20,7 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             GTEST_SKIP() << "needs Xvfb and xdotool, which scripts/setup.sh installs";
-        data = temp.path() + QStringLiteral("/data");
-        QDir().mkpath(data);
-        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+        data = useDataFolder();
     }
 
     void TearDown() override
@@ -119,7 +117,7 @@ TEST_F(CrashRecoveryTest, TwoDocumentsTypedIntoAreOfferedBackAfterTheProgramIsKi
     type(QStringLiteral("first page"));
     tool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
     // The first editor gives the focus to the new document's and writes its page on the way.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(0)) == "first page\r\n"; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(0)) == "first page"; }, 60000));
     type(QStringLiteral("second page"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(1)).startsWith("second page"); }, 60000));
     ASSERT_NO_FATAL_FAILURE(kill());
@@ -127,8 +125,8 @@ TEST_F(CrashRecoveryTest, TwoDocumentsTypedIntoAreOfferedBackAfterTheProgramIsKi
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
     MainWindow& again = start();
     ASSERT_EQ(again.ws.documentCount(), 2);
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("first page\r\n"));
-    EXPECT_EQ(again.ws.sourceEditor(1)->text(), QStringLiteral("second page\r\n"));
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("first page"));
+    EXPECT_EQ(again.ws.sourceEditor(1)->text(), QStringLiteral("second page"));
 }
 
 TEST_F(CrashRecoveryTest, AKillWhileTheUserKeepsTypingLosesOnlyTheLastMoments)
@@ -162,9 +160,7 @@ TEST_F(CrashRecoveryTest, AKillWhileTheUserKeepsTypingLosesOnlyTheLastMoments)
             due = w.length;
     }
     ASSERT_GT(due, 0) << "the typing was too short to tell";
-    const QString onDisk = QString::fromLatin1(readFile(page(0)));
-    ASSERT_TRUE(onDisk.endsWith(QStringLiteral("\r\n"))) << onDisk.toStdString();
-    const QString text = onDisk.chopped(2);
+    const QString text = QString::fromLatin1(readFile(page(0)));
     EXPECT_TRUE(typed.startsWith(text)) << text.toStdString();
     EXPECT_GE(text.size(), due) << "on disk: \"" << text.toStdString() << "\", typed: \"" << typed.toStdString()
                                 << "\", killed " << killedAt << " ms after the typing began";
@@ -191,7 +187,7 @@ TEST_F(CrashRecoveryTest, AStartWithAFileOffersWhatAKilledRunLeftAndNamesItsDocu
     MainWindow& again = start(file);
     ASSERT_EQ(again.ws.documentCount(), 1);
     EXPECT_EQ(again.ws.currentIndex(), 0);
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("typed <P>a</P>\r\n\r\n"));
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("typed <P>a</P>\r\n"));
     EXPECT_EQ(again.ws.sourceCaption(0), QStringLiteral("a.html"));
     EXPECT_EQ(again.ws.documentPath(0), file);
     EXPECT_TRUE(again.ws.doc(0).modified);

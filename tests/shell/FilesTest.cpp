@@ -54,8 +54,8 @@ TEST_F(FilesTest, OpeningAndSavingAnUnchangedFileGivesBackItsBytes)
         EXPECT_EQ(w().ws.tabStrip().tabText(1), name);
         EXPECT_EQ(w().files.recentFiles[0], file);
         EXPECT_EQ(QDir::currentPath(), web);
-        // The page the preview shows holds the file as it is, followed by a line break.
-        EXPECT_EQ(readFile(w().ws.tempPagePath(0)), before + "\r\n") << name.toStdString();
+        // The page the preview shows holds the file as it is.
+        EXPECT_EQ(readFile(w().ws.tempPagePath(0)), before) << name.toStdString();
         ASSERT_TRUE(w().files.save());
         EXPECT_EQ(readFile(file), before) << name.toStdString();
     }
@@ -476,7 +476,7 @@ TEST_F(FilesTest, AFileTheUserSavedUnderAPagesNameIsTheUsersToKeep)
     w().ws.writeCurrentTempPage();
     const QString newPage = w().ws.tempPagePath(0);
     EXPECT_NE(newPage, page);
-    EXPECT_EQ(readFile(newPage), QByteArray("<P>changed</P>\r\n"));
+    EXPECT_EQ(readFile(newPage), QByteArray("<P>changed</P>"));
     EXPECT_EQ(readFile(page), QByteArray("<P>mine</P>\r\n"));
     // A save as of another document into the same folder deletes the run's pages there, not it.
     ASSERT_TRUE(w().ws.addDocument());

@@ -177,7 +177,8 @@ TEST_F(RecoveredWorkTest, APageThatHoldsNoMoreThanTheFileChangesNothing)
 {
     writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + site.toUtf8() + "\r\n");
     const QString page = site + QStringLiteral("/$$$000.html");
-    writeFile(page, OnDisk);
+    // A list of the older form: its pages end in one more line end than the text they hold.
+    writeFile(page, OnDisk + "\r\n");
     writeFile(site + QStringLiteral("/.pelmor-4242.pages"), (page + QStringLiteral("\r\n\t") + file + QStringLiteral("\r\n")).toUtf8());
     MainWindow& win = recover(file);
     ASSERT_EQ(win.ws.documentCount(), 1);

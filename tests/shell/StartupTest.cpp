@@ -263,12 +263,13 @@ TEST_F(StartupTest, OnlyThePagesOfTheRunAndTheDeclinedLeftoversAreDeletedAtTheEn
         writeFile(data + QLatin1Char('/') + name, "x");
         writeFile(path(name), "x");
     }
+    leaveKilledRunsPage(data, QStringLiteral("$$$000.html"), "x");
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
     MainWindow& win = start();
     // A page of the run's own, beside the declined leftover it may now replace.
     win.ws.sourceEditor(0)->setText(QStringLiteral("<P>new</P>"));
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(data + QStringLiteral("/$$$000.html")), QByteArray("<P>new</P>\r\n"));
+    EXPECT_EQ(readFile(data + QStringLiteral("/$$$000.html")), QByteArray("<P>new</P>"));
     dialogs.expectMsg(QStringLiteral("番目のファイルが保存されていません"), MsgResult::Yes);
     ASSERT_TRUE(quit());
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("/$$$000.html")));
@@ -283,13 +284,14 @@ TEST_F(StartupTest, OnlyThePagesOfTheRunAndTheDeclinedLeftoversAreDeletedAtTheEn
 
 TEST_F(StartupTest, LeftoverPagesCanBeRestoredOneDocumentEach)
 {
-    writeFile(path(QStringLiteral("$$$000.html")), "<p>zero</p>\r\n");
-    writeFile(path(QStringLiteral("$$$003.html")), "<p>three</p>\r\n");
+    // Pages as earlier versions wrote and listed them, each text followed by CR LF.
+    leaveKilledRunsPage(programFolder, QStringLiteral("$$$000.html"), "<p>zero</p>\r\n");
+    leaveKilledRunsPage(programFolder, QStringLiteral("$$$003.html"), "<p>three</p>\r\n");
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
     MainWindow& win = start();
     ASSERT_EQ(win.ws.documentCount(), 2);
-    EXPECT_EQ(win.ws.sourceEditor(0)->text(), QStringLiteral("<p>zero</p>\r\n"));
-    EXPECT_EQ(win.ws.sourceEditor(1)->text(), QStringLiteral("<p>three</p>\r\n"));
+    EXPECT_EQ(win.ws.sourceEditor(0)->text(), QStringLiteral("<p>zero</p>"));
+    EXPECT_EQ(win.ws.sourceEditor(1)->text(), QStringLiteral("<p>three</p>"));
     EXPECT_EQ(win.ws.doc(1).fileName, QStringLiteral("$$$001.html"));
     stop();
 
@@ -304,7 +306,7 @@ TEST_F(StartupTest, LeftoverPagesCanBeRestoredOneDocumentEach)
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     start(QStringLiteral("   "));
     EXPECT_EQ(w().ws.documentCount(), 2);
-    EXPECT_EQ(w().ws.sourceEditor(0)->text(), QStringLiteral("<p>zero</p>\r\n"));
+    EXPECT_EQ(w().ws.sourceEditor(0)->text(), QStringLiteral("<p>zero</p>"));
 }
 
 TEST_F(StartupTest, AddingDocumentsGrowsTheTabStrip)
@@ -359,14 +361,14 @@ TEST_F(StartupTest, TheTemporaryPageHoldsTheWholeTextOfPagesOnly)
         win.ws.writeCurrentTempPage();
         EXPECT_EQ(QFile::exists(page), c.written) << c.fileName.toStdString();
     }
-    // A new document's page is in code page 932, followed by CR LF.
-    EXPECT_EQ(readFile(page), QByteArray("\x93\xfa\x96\x7b\x8c\xea\r\n"));
+    // A new document's page is in code page 932, with nothing added.
+    EXPECT_EQ(readFile(page), QByteArray("\x93\xfa\x96\x7b\x8c\xea"));
 
     win.ws.doc(0).header = QStringLiteral("<HTML><BODY>\r\n");
     win.ws.doc(0).footer = QStringLiteral("</BODY></HTML>");
     win.ws.sourceEditor(0)->setText(QStringLiteral("body"));
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(page), QByteArray("<HTML><BODY>\r\nbody</BODY></HTML>\r\n"));
+    EXPECT_EQ(readFile(page), QByteArray("<HTML><BODY>\r\nbody</BODY></HTML>"));
 }
 
 TEST_F(StartupTest, TheEditorsEventsMarkModifiedAndKeepTheRightClick)

@@ -69,6 +69,24 @@ void AppFixture::writeFile(const QString& path, const QByteArray& bytes) const
     f.write(bytes);
 }
 
+QString AppFixture::useDataFolder() const
+{
+    const QString data = temp.path() + QStringLiteral("/data");
+    QDir().mkpath(data);
+    writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+    return data;
+}
+
+void AppFixture::leaveKilledRunsPage(const QString& folder, const QString& pageName, const QByteArray& text) const
+{
+    const QString page = QDir(folder).absoluteFilePath(pageName);
+    writeFile(page, text);
+    // A run that no longer runs: its lock is gone with it.
+    QFile list(folder + QStringLiteral("/.pelmor-99999.pages"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Append)) << list.fileName().toStdString();
+    list.write(page.toUtf8() + "\r\n");
+}
+
 QByteArray AppFixture::readFile(const QString& path) const
 {
     QFile f(path);

@@ -29,6 +29,11 @@ protected:
     // Copies a data file the program ships into the program folder's resource/.
     void useShippedResource(const QString& name) const;
     QByteArray readFile(const QString& path) const;
+    // A data folder of its own in the temporary folder, named in the settings the next start reads.
+    QString useDataFolder() const;
+    // Leaves a page as a run killed before its end leaves it: the page in folder with its text,
+    // named in that run's page list beside it (pages only, as earlier versions list them).
+    void leaveKilledRunsPage(const QString& folder, const QString& pageName, const QByteArray& text) const;
 
     // The user's data folder of the test, inside its temporary folder.
     QString dataHome() const { return temp.path() + QStringLiteral("/home/.local/share"); }

@@ -2,6 +2,7 @@
 #include "platform/RichEdit.h"
 #include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
+#include "workspace/PageList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        data = temp.path() + QStringLiteral("/data");
-        QDir().mkpath(data);
-        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+        data = useDataFolder();
     }
     QString page(int n) const { return data + QStringLiteral("/$$$%1.html").arg(n, 3, 10, QLatin1Char('0')); }
     // The delayed page writing has run for every document typed into.
@@ -70,7 +69,7 @@ TEST_F(TempPagesTest, APageThatIsNotTheUsersOwnIsNeitherOfferedNorWritten)
     const QString own = page(anotherUser ? 2 : 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(own); }, 60000));
     EXPECT_EQ(win.ws.tempPagePath(0), own);
-    EXPECT_EQ(readFile(own), QByteArray("typed\r\n"));
+    EXPECT_EQ(readFile(own), QByteArray("typed"));
     EXPECT_EQ(readFile(precious), QByteArray("keep me"));
     EXPECT_TRUE(QFileInfo(page(0)).isSymLink());
     if (anotherUser) {
@@ -83,7 +82,7 @@ TEST_F(TempPagesTest, APageThatIsNotTheUsersOwnIsNeitherOfferedNorWritten)
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     MainWindow& again = start();
     ASSERT_EQ(again.ws.documentCount(), 1);
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("typed\r\n"));
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("typed"));
     stop();
     EXPECT_EQ(readFile(precious), QByteArray("keep me"));
     if (!anotherUser)
@@ -103,7 +102,7 @@ TEST_F(TempPagesTest, ThePageListIsNeverWrittenThroughALinkInItsPlace)
     MainWindow& win = start();
     win.ws.sourceEditor(0)->setText(QStringLiteral("<P>typed</P>"));
     win.ws.writeCurrentTempPage();
-    ASSERT_EQ(readFile(page(0)), QByteArray("<P>typed</P>\r\n"));
+    ASSERT_EQ(readFile(page(0)), QByteArray("<P>typed</P>"));
     EXPECT_EQ(readFile(victim), QByteArray("the user's notes"));
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     // The run's list has a name of its own, and names the page, so that another instance of the
@@ -114,7 +113,9 @@ TEST_F(TempPagesTest, ThePageListIsNeverWrittenThroughALinkInItsPlace)
             lists << list.filePath();
     }
     ASSERT_EQ(lists.size(), 1);
-    EXPECT_EQ(readFile(lists[0]), (page(0) + QStringLiteral("\r\n")).toUtf8());
+    const std::vector<ListedPage> listed = parsePageList(QString::fromUtf8(readFile(lists[0])));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].page, page(0));
     dialogs.expectMsg(QStringLiteral("番目のファイルが保存されていません"), MsgResult::Yes);
     ASSERT_TRUE(quit());
     EXPECT_FALSE(QFile::exists(lists[0]));
@@ -160,7 +161,7 @@ TEST_F(TempPagesTest, APageFollowsTypingAndAStopWithoutQuittingLeavesItToRestore
     ASSERT_TRUE(waitUntilWritten(win));
     const QString secondPage = win.ws.tempPagePath(1);
     EXPECT_TRUE(secondPage.startsWith(elsewhere));
-    EXPECT_EQ(readFile(page(0)), QByteArray("first\r\n"));
+    EXPECT_EQ(readFile(page(0)), QByteArray("first"));
     // The run ends without its end: as a crash would.
     stop();
     ASSERT_TRUE(QFile::exists(secondPage));
@@ -168,7 +169,7 @@ TEST_F(TempPagesTest, APageFollowsTypingAndAStopWithoutQuittingLeavesItToRestore
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
     MainWindow& again = start();
     ASSERT_EQ(again.ws.documentCount(), 2);
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("first\r\n"));
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("first"));
     EXPECT_TRUE(again.ws.sourceEditor(1)->text().startsWith(QStringLiteral("second")));
     EXPECT_EQ(again.ws.doc(1).folder, elsewhere);
 }
@@ -183,14 +184,13 @@ TEST_F(TempPagesTest, APageFollowsTheFirstChangeWhileTheTypingGoesOn)
     // while the typing goes on, holding what was typed up to a moment between two keys.
     ASSERT_TRUE(typeUntil(ed, [&] { return QFile::exists(page(0)); })) << "no page while typing";
     const QString first = onDisk();
-    ASSERT_TRUE(first.endsWith(QStringLiteral("\r\n")));
-    EXPECT_FALSE(first.chopped(2).isEmpty());
-    EXPECT_TRUE(typed.startsWith(first.chopped(2))) << first.toStdString();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(typed.startsWith(first)) << first.toStdString();
     // The next key after the write starts the delay again.
     ASSERT_TRUE(typeUntil(ed, [&] { return onDisk() != first; })) << "no second page while typing";
     const QString second = onDisk();
     EXPECT_GT(second.size(), first.size());
-    EXPECT_TRUE(typed.startsWith(second.chopped(2))) << second.toStdString();
+    EXPECT_TRUE(typed.startsWith(second)) << second.toStdString();
 }
 
 TEST_F(TempPagesTest, AFoldedRegionIsInThePageAndComesBackAfterACrash)
@@ -204,12 +204,12 @@ TEST_F(TempPagesTest, AFoldedRegionIsInThePageAndComesBackAfterACrash)
     ASSERT_EQ(ed->text(), QStringLiteral("<!--Reg001-->\r\n<P>two</P>\r\n"));
     // The page the preview shows, and the copy a crash leaves, hold the whole page.
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(QString::fromLatin1(readFile(page(0))), whole + QStringLiteral("\r\n"));
+    EXPECT_EQ(QString::fromLatin1(readFile(page(0))), whole);
     stop();
 
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     MainWindow& again = start();
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), whole + QStringLiteral("\r\n"));
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), whole);
 }
 
 TEST_F(TempPagesTest, AFolderIsRememberedWhilePagesOfAnotherRunAreLeftThere)
@@ -242,7 +242,8 @@ TEST_F(TempPagesTest, AFolderIsRememberedWhilePagesOfAnotherRunAreLeftThere)
     QFile::remove(elsewhere + QStringLiteral("/.pelmor-4242.lock"));
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     MainWindow& again = start();
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("<P>the other run's</P>\r\n"));
+    // Listed as earlier versions list pages, whose pages end in a line end of their own.
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("<P>the other run's</P>"));
 }
 
 TEST_F(TempPagesTest, AClosedOrClearedDocumentsPageGoesAtOnce)
@@ -290,7 +291,7 @@ TEST_F(TempPagesTest, ARecoveredDocumentShowsTheNameOfItsFileButWasNotReadFromIt
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);
     MainWindow& again = start();
     ASSERT_EQ(again.ws.documentCount(), 1);
-    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("<H1>new</H1><P>a</P>\r\n\r\n"));
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), QStringLiteral("<H1>new</H1><P>a</P>\r\n"));
     EXPECT_EQ(again.ws.sourceCaption(0), QStringLiteral("a.html"));
     EXPECT_EQ(again.ws.documentPath(0), file);
     EXPECT_TRUE(again.ws.doc(0).modified);
@@ -305,5 +306,5 @@ TEST_F(TempPagesTest, ARecoveredDocumentShowsTheNameOfItsFileButWasNotReadFromIt
     EXPECT_TRUE(again.ws.doc(0).modified);
     dialogs.expectReplaceQuestion(QStringLiteral("同じ名前のファイルが既にあります、上書きしますか？"), MsgResult::Yes);
     EXPECT_TRUE(again.files.save());
-    EXPECT_EQ(readFile(file), QByteArray("<H1>new</H1><P>a</P>\r\n\r\n"));
+    EXPECT_EQ(readFile(file), QByteArray("<H1>new</H1><P>a</P>\r\n"));
 }

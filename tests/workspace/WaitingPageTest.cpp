@@ -13,9 +13,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        data = temp.path() + QStringLiteral("/data");
-        QDir().mkpath(data);
-        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+        data = useDataFolder();
         file = data + QStringLiteral("/page.html");
         // Code page 932, CR LF: the editor holds exactly what the file says.
         writeFile(file, Bytes);
@@ -41,16 +39,15 @@ TEST_F(WaitingPageTest, TheFilesBytesMakeThePageWhenItIsFirstNeeded)
 
     // The preview writes the page (as a click on its tab does) from the file's bytes.
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(page()), Bytes + "\r\n");
+    EXPECT_EQ(readFile(page()), Bytes);
     EXPECT_TRUE(win.ws.pages.owns(page()));
     EXPECT_FALSE(win.state.settings.get(setting::PageFolders).isEmpty());
 
-    // Asking for the page's name is enough, too. (The run ended without its end: its page is
-    // offered back, and declined.)
-    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
+    // Asking for the page's name is enough, too. (The run ended without its end: the page of a
+    // document with no change holds no unsaved work, and is not offered back.)
     MainWindow& again = start(file);
     const QString asked = again.ws.tempPagePath(0);
-    EXPECT_EQ(readFile(asked), Bytes + "\r\n");
+    EXPECT_EQ(readFile(asked), Bytes);
 }
 
 TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
@@ -59,7 +56,7 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     win.ws.currentEditor()->setSelectionStart(0);
     win.ws.currentEditor()->replaceSelection(QStringLiteral("<H1>new</H1>"));
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(win.ws.tempPagePath(0)), QByteArray("<H1>new</H1><P>\x93\xfa\x96\x7b\x8c\xea</P>\r\n<P>two</P>\r\n"));
+    EXPECT_EQ(readFile(win.ws.tempPagePath(0)), QByteArray("<H1>new</H1><P>\x93\xfa\x96\x7b\x8c\xea</P>\r\n<P>two</P>"));
 
     // The file changes on the disk after it was read: the page shows what the editor holds.
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
@@ -67,13 +64,13 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     ASSERT_EQ(again.ws.currentEditor()->text(), QStringLiteral("<P>日本語</P>\r\n<P>two</P>"));
     writeFile(file, "<P>changed elsewhere</P>");
     again.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(again.ws.tempPagePath(0)), Bytes + "\r\n");
+    EXPECT_EQ(readFile(again.ws.tempPagePath(0)), Bytes);
     writeFile(file, Bytes);
 
-    // A document saved under another name is no longer that file.
-    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
+    // A document saved under another name is no longer that file. (The page the last run left
+    // held no change, and is not offered back.)
     MainWindow& third = start(file);
     third.ws.doc(0).fileName = QStringLiteral("other.html");
     writeFile(file, "<P>changed elsewhere</P>");
-    EXPECT_EQ(readFile(third.ws.tempPagePath(0)), Bytes + "\r\n");
+    EXPECT_EQ(readFile(third.ws.tempPagePath(0)), Bytes);
 }
