@@ -99,7 +99,7 @@ void reportTimes(benchmark::State& state, std::vector<double> ms)
 }
 
 // One key typed in the middle of the line: from the key event until the editor has repainted.
-void typeKeys(benchmark::State& state, bool marks)
+void BM_TypeInLongLine(benchmark::State& state, bool marks)
 {
     TypingSession& s = session();
     s.load();
@@ -124,20 +124,11 @@ void typeKeys(benchmark::State& state, bool marks)
         static_cast<double>(s.counter.paints - paintsBefore) / static_cast<double>(times.size());
 }
 
-void BM_TypeInLongLine(benchmark::State& state)
-{
-    typeKeys(state, false);
-}
-BENCHMARK(BM_TypeInLongLine)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
-void BM_TypeInLongLineWithMarks(benchmark::State& state)
-{
-    typeKeys(state, true);
-}
-BENCHMARK(BM_TypeInLongLineWithMarks)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypeInLongLine, without_marks, false)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TypeInLongLine, marks_on_every_lt, true)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The caret's blink: the editor redraws the caret's line across the whole width.
-void blink(benchmark::State& state, bool marks)
+void BM_CaretBlink(benchmark::State& state, bool marks)
 {
     TypingSession& s = session();
     s.load();
@@ -159,17 +150,8 @@ void blink(benchmark::State& state, bool marks)
     reportTimes(state, times);
 }
 
-void BM_CaretBlink(benchmark::State& state)
-{
-    blink(state, false);
-}
-BENCHMARK(BM_CaretBlink)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
-void BM_CaretBlinkWithMarks(benchmark::State& state)
-{
-    blink(state, true);
-}
-BENCHMARK(BM_CaretBlinkWithMarks)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CaretBlink, without_marks, false)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CaretBlink, marks_on_every_lt, true)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // Opening: the text set, coloured and shown for the first time.
 void BM_LoadAndShow(benchmark::State& state)

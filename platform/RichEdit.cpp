@@ -30,6 +30,18 @@ long bgr(const QColor& c)
 }
 
 constexpr int PaintIndicator = 8;
+// The colouring's styles 0 to 3 each have a twin, 4 higher, that looks the same. A long run of one
+// style alternates between the two in pieces short enough for the editor's cache of measured
+// text: on a line of megabytes every key lays out the whole line again, and only the piece that
+// changed is then measured anew.
+constexpr int StyleCount = 4;
+constexpr int TwinOffset = 4;
+// The editor keeps the widths of pieces shorter than this, in bytes.
+constexpr qsizetype CachedPieceBytes = 30;
+// Entries of the editor's cache of measured pieces: about one for every four bytes of the longest
+// line, between the editor's default and a ceiling.
+constexpr long DefaultPositionCache = 1024;
+constexpr long MaxPositionCache = 1 << 21;
 // The editor's notifications that RichEdit listens to.
 constexpr long ModificationEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
@@ -52,6 +64,33 @@ QStringList localFiles(const QMimeData* data)
             files << url.toLocalFile();
     }
     return files;
+}
+
+// Gives every run of one style that is too long for the editor's cache the twin style in every
+// other piece; pieces end on character boundaries.
+void splitLongRuns(const char* text, qsizetype length, char* styles)
+{
+    qsizetype pieceStart = 0;
+    bool twin = false;
+    for (qsizetype i = 1; i < length; ++i) {
+        if (styles[i] != styles[i - 1] % TwinOffset) {
+            pieceStart = i;
+            twin = false;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if ((lead & 0xC0) == 0x80) {
+            styles[i] = styles[i - 1];
+            continue;
+        }
+        const qsizetype charBytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (i - pieceStart + charBytes >= CachedPieceBytes) {
+            pieceStart = i;
+            twin = !twin;
+        }
+        if (twin)
+            styles[i] = static_cast<char>(styles[i] + TwinOffset);
+    }
 }
 
 // One line of the text with its places at start and end (the end after its line break).
@@ -218,6 +257,9 @@ RichEdit::RichEdit(QWidget* parent)
     send(QsciScintillaBase::SCI_INDICSETSTYLE, PaintIndicator, QsciScintillaBase::INDIC_TEXTFORE);
     send(QsciScintillaBase::SCI_INDICSETFLAGS, PaintIndicator, QsciScintillaBase::SC_INDICFLAG_VALUEBEFORE);
     send(QsciScintillaBase::SCI_INDICSETUNDER, PaintIndicator, 0);
+    // QsciScintilla answers every caret move by counting the columns from the line's start, for a
+    // signal that nothing here uses: on a line of megabytes that is milliseconds per key.
+    QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, nullptr);
 
     back_ = QColor(255, 255, 255);
     for (auto& c : styleColours_)
@@ -476,13 +518,29 @@ void RichEdit::restyleAll(StyleScan scan)
     auto styles = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(length) + 1);
     adviseHugePages(styles.get(), length + 1);
     scan(text, length, styles.get());
+    splitLongRuns(text, length, styles.get());
+    fitPositionCache();
     send(QsciScintillaBase::SCI_STARTSTYLING, 0, 0);
     sendPtr(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(length), styles.get());
 }
 
 int RichEdit::styleAt(int pos) const
 {
-    return static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(toByte(pos))));
+    return static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(toByte(pos))) % TwinOffset);
+}
+
+void RichEdit::fitPositionCache()
+{
+    long longest = 0;
+    const long lines = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    for (long line = 0; line < lines; ++line)
+        longest = std::max(longest, send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line)));
+    long entries = DefaultPositionCache;
+    while (entries < longest / 4 && entries < MaxPositionCache)
+        entries *= 2;
+    // Resizing empties the cache; the same size keeps what it holds.
+    if (entries != send(QsciScintillaBase::SCI_GETPOSITIONCACHE))
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
 }
 
 void RichEdit::setStyleColours(const QColor& defaultColour, const QColor& tag, const QColor& text,
@@ -493,8 +551,8 @@ void RichEdit::setStyleColours(const QColor& defaultColour, const QColor& tag, c
     styleColours_[2] = text;
     styleColours_[3] = value;
     send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_DEFAULT, bgr(defaultColour));
-    for (int s = 0; s < 4; ++s)
-        send(QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(s), bgr(styleColours_[s]));
+    for (int s = 0; s < StyleCount + TwinOffset; ++s)
+        send(QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(s), bgr(styleColours_[s % TwinOffset]));
     setBackgroundColour(back);
 }
 
@@ -514,7 +572,7 @@ void RichEdit::setBackgroundColour(const QColor& colour)
 {
     back_ = colour;
     send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT, bgr(colour));
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < StyleCount + TwinOffset; ++s)
         send(QsciScintillaBase::SCI_STYLESETBACK, static_cast<unsigned long>(s), bgr(colour));
     // Keep the caret visible on a dark ground.
     const bool dark = colour.lightness() < 128;
@@ -534,7 +592,7 @@ void RichEdit::setEditorFont(const QFont& font)
         send(QsciScintillaBase::SCI_STYLESETUNDERLINE, style, font.underline() ? 1 : 0);
     };
     applyTo(QsciScintillaBase::STYLE_DEFAULT);
-    for (unsigned long s = 0; s < 4; ++s)
+    for (unsigned long s = 0; s < StyleCount + TwinOffset; ++s)
         applyTo(s);
 }
 
@@ -609,5 +667,8 @@ void RichEdit::onModified(int position, int modificationType, int length)
             send(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(length), style);
         }
     }
+    // Everything after the change keeps its styles. Left where the change was, the end of the
+    // styled text would make the editor check the whole line, byte by byte, at every paint.
+    send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETLENGTH)), 0);
     Q_EMIT textChanged();
 }

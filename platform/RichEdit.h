@@ -111,6 +111,8 @@ private:
     long sendPtr(unsigned int msg, unsigned long wParam, const char* lParam) const;
     void onModified(int position, int modificationType, int length);
     void replaceRange(long from, long to, const QByteArray& utf8);
+    // Sizes the editor's cache of measured text for the longest line.
+    void fitPositionCache();
     void forwardKey(QKeyEvent* event);
 
     richedit_detail::Scintilla* sci_;
