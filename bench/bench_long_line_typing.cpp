@@ -127,7 +127,8 @@ void BM_TypeInLongLine(benchmark::State& state, bool marks)
 BENCHMARK_CAPTURE(BM_TypeInLongLine, without_marks, false)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TypeInLongLine, marks_on_every_lt, true)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The caret's blink: the editor redraws the caret's line across the whole width.
+// The caret's blink: the editor redraws the caret's line across the whole width. Then the
+// repaints of two seconds of waiting.
 void BM_CaretBlink(benchmark::State& state, bool marks)
 {
     TypingSession& s = session();
@@ -148,6 +149,13 @@ void BM_CaretBlink(benchmark::State& state, bool marks)
         times.push_back(seconds * 1000);
     }
     reportTimes(state, times);
+    // How often the line is repainted while the window waits with the caret in it.
+    const int paintsBefore = s.counter.paints;
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    state.counters["idle_repaints_per_s"] = (s.counter.paints - paintsBefore) * 1000.0 / static_cast<double>(idle.elapsed());
 }
 
 BENCHMARK_CAPTURE(BM_CaretBlink, without_marks, false)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

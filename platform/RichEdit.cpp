@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <memory>
@@ -42,6 +43,9 @@ constexpr qsizetype CachedPieceBytes = 30;
 // line, between the editor's default and a ceiling.
 constexpr long DefaultPositionCache = 1024;
 constexpr long MaxPositionCache = 1 << 21;
+// Each blink of the caret repaints its line, and a paint walks every painted range of the line:
+// on a painted line longer than this the caret stays lit instead of blinking.
+constexpr long SteadyCaretLineBytes = 256 * 1024;
 // The editor's notifications that RichEdit listens to.
 constexpr long ModificationEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
@@ -260,6 +264,8 @@ RichEdit::RichEdit(QWidget* parent)
     // QsciScintilla answers every caret move by counting the columns from the line's start, for a
     // signal that nothing here uses: on a line of megabytes that is milliseconds per key.
     QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, nullptr);
+    blinkPeriod_ = send(QsciScintillaBase::SCI_GETCARETPERIOD);
+    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, [this] { fitCaretBlink(); });
 
     back_ = QColor(255, 255, 255);
     for (auto& c : styleColours_)
@@ -493,12 +499,38 @@ void RichEdit::paintRange(int start, int length, const QColor& colour)
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, PaintIndicator);
     send(QsciScintillaBase::SCI_SETINDICATORVALUE, static_cast<unsigned long>(bgr(colour) | QsciScintillaBase::SC_INDICVALUEBIT));
     send(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(s), e - s);
+    // Ranges come by the hundred thousand from one search: the caret is looked at once after.
+    if (!caretBlinkDue_) {
+        caretBlinkDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            caretBlinkDue_ = false;
+            fitCaretBlink();
+        });
+    }
 }
 
 void RichEdit::clearPaint()
 {
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, PaintIndicator);
     send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, send(QsciScintillaBase::SCI_GETLENGTH));
+    fitCaretBlink();
+}
+
+void RichEdit::fitCaretBlink()
+{
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    const long length = send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line));
+    bool steady = false;
+    if (length > SteadyCaretLineBytes) {
+        const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        // The end of the run at the line's start: 0 when nothing at all is painted.
+        const long runEnd = send(QsciScintillaBase::SCI_INDICATOREND, PaintIndicator, start);
+        steady = send(QsciScintillaBase::SCI_INDICATORVALUEAT, PaintIndicator, start) != 0
+            || (runEnd > start && runEnd < start + length);
+    }
+    const long period = steady ? 0 : blinkPeriod_;
+    if (send(QsciScintillaBase::SCI_GETCARETPERIOD) != period)
+        send(QsciScintillaBase::SCI_SETCARETPERIOD, static_cast<unsigned long>(period));
 }
 
 QColor RichEdit::paintAt(int pos) const

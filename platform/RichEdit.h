@@ -113,6 +113,8 @@ private:
     void replaceRange(long from, long to, const QByteArray& utf8);
     // Sizes the editor's cache of measured text for the longest line.
     void fitPositionCache();
+    // Lets the caret blink, or keeps it lit on a long line with painted ranges.
+    void fitCaretBlink();
     void forwardKey(QKeyEvent* event);
 
     richedit_detail::Scintilla* sci_;
@@ -120,6 +122,8 @@ private:
     QColor back_;
     QFont font_;
     bool forwardingKey_ = false;
+    long blinkPeriod_ = 0;
+    bool caretBlinkDue_ = false;
     // Where the last conversion ended: conversions come in runs close together on one line
     // (every occurrence of a word, in order), and each walks only from there to its target.
     // Forgotten whenever the text changes.

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
 #include <vector>
@@ -170,5 +171,41 @@ TEST(RichEditLongLineTyping, KeysAndEditsLeaveTheWholeTextStyled)
         const int tag = static_cast<int>(ed.text().indexOf(QStringLiteral("</li>"), middle + 8));
         EXPECT_EQ(ed.styleAt(tag), 1) << step.what;
         EXPECT_EQ(ed.styleAt(tag - 1), 2) << step.what;
+    }
+}
+
+TEST(RichEditLongLineTyping, TheCaretStaysLitOnALongPaintedLine)
+{
+    // Every blink repaints the caret's line, and each paint walks all painted ranges of the line.
+    RichEdit ed;
+    ed.resize(600, 300);
+    ed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    const QString longLine = oneLinePage(3000);
+    ed.setText(QStringLiteral("<p>short</p>\r\n") + longLine + QStringLiteral("\r\n<p>short again</p>"));
+    const long blinking = sendTo(ed, QsciScintillaBase::SCI_GETCARETPERIOD);
+    ASSERT_GT(blinking, 0);
+    const int onLongLine = 20 + static_cast<int>(longLine.size() / 2);
+    const int painted = static_cast<int>(ed.text().indexOf(QStringLiteral("項目1500")));
+    const int onLastLine = static_cast<int>(ed.text().size()) - 3;
+
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        bool lit;
+    };
+    const Step steps[] = {
+        {"on the long line, nothing painted", [&] { ed.setSelectionStart(onLongLine); }, false},
+        {"a range painted on it", [&] { ed.paintRange(painted, 4, Qt::red); }, true},
+        {"on a short line", [&] { ed.setSelectionStart(onLastLine); }, false},
+        {"back on the long line", [&] { ed.setSelectionStart(onLongLine); }, true},
+        {"the paint cleared", [&] { ed.clearPaint(); }, false},
+        {"the whole text painted", [&] { ed.paintRange(0, static_cast<int>(ed.text().size()), Qt::blue); }, true},
+        {"a new short text", [&] { ed.setText(QStringLiteral("<p>short</p>")); }, false},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sendTo(ed, QsciScintillaBase::SCI_GETCARETPERIOD), step.lit ? 0 : blinking) << step.what;
     }
 }
