@@ -20,7 +20,9 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -39,6 +41,8 @@ constexpr int StyleCount = 4;
 constexpr int TwinOffset = 4;
 // The editor keeps the widths of pieces shorter than this, in bytes.
 constexpr qsizetype CachedPieceBytes = 30;
+// A line shorter than this is quick to lay out measured or not, and keeps its runs whole.
+constexpr qsizetype SplitLineBytes = 8 * 1024;
 // Entries of the editor's cache of measured pieces: about one for every four bytes of the longest
 // line, between the editor's default and a ceiling.
 constexpr long DefaultPositionCache = 1024;
@@ -70,18 +74,13 @@ QStringList localFiles(const QMimeData* data)
     return files;
 }
 
-// Gives every run of one style that is too long for the editor's cache the twin style in every
-// other piece; pieces end on character boundaries.
-void splitLongRuns(const char* text, qsizetype length, char* styles)
+// Gives the twin style to every other piece of the run of one style from `begin` to `end`; pieces
+// end on character boundaries.
+void splitRun(const char* text, char* styles, qsizetype begin, qsizetype end)
 {
-    qsizetype pieceStart = 0;
+    qsizetype pieceStart = begin;
     bool twin = false;
-    for (qsizetype i = 1; i < length; ++i) {
-        if (styles[i] != styles[i - 1] % TwinOffset) {
-            pieceStart = i;
-            twin = false;
-            continue;
-        }
+    for (qsizetype i = begin + 1; i < end; ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if ((lead & 0xC0) == 0x80) {
             styles[i] = styles[i - 1];
@@ -95,6 +94,28 @@ void splitLongRuns(const char* text, qsizetype length, char* styles)
         if (twin)
             styles[i] = static_cast<char>(styles[i] + TwinOffset);
     }
+}
+
+// Cuts every run of one style that is too long for the editor's cache into pieces, on the lines
+// long enough to need it; returns the length in bytes of the longest line, its break included.
+qsizetype splitLongRuns(const char* text, qsizetype length, char* styles)
+{
+    qsizetype longest = 0;
+    for (qsizetype lineStart = 0; lineStart < length;) {
+        const void* lf = std::memchr(text + lineStart, '\n', static_cast<size_t>(length - lineStart));
+        const qsizetype lineEnd = lf ? static_cast<const char*>(lf) - text + 1 : length;
+        longest = std::max(longest, lineEnd - lineStart);
+        for (qsizetype begin = lineStart; lineEnd - lineStart >= SplitLineBytes && begin < lineEnd;) {
+            qsizetype end = begin + 1;
+            while (end < lineEnd && styles[end] == styles[begin])
+                ++end;
+            if (end - begin >= CachedPieceBytes)
+                splitRun(text, styles, begin, end);
+            begin = end;
+        }
+        lineStart = lineEnd;
+    }
+    return longest;
 }
 
 // One line of the text with its places at start and end (the end after its line break).
@@ -550,8 +571,7 @@ void RichEdit::restyleAll(StyleScan scan)
     auto styles = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(length) + 1);
     adviseHugePages(styles.get(), length + 1);
     scan(text, length, styles.get());
-    splitLongRuns(text, length, styles.get());
-    fitPositionCache();
+    fitPositionCache(splitLongRuns(text, length, styles.get()));
     send(QsciScintillaBase::SCI_STARTSTYLING, 0, 0);
     sendPtr(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(length), styles.get());
 }
@@ -561,12 +581,8 @@ int RichEdit::styleAt(int pos) const
     return static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(toByte(pos))) % TwinOffset);
 }
 
-void RichEdit::fitPositionCache()
+void RichEdit::fitPositionCache(qsizetype longest)
 {
-    long longest = 0;
-    const long lines = send(QsciScintillaBase::SCI_GETLINECOUNT);
-    for (long line = 0; line < lines; ++line)
-        longest = std::max(longest, send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line)));
     long entries = DefaultPositionCache;
     while (entries < longest / 4 && entries < MaxPositionCache)
         entries *= 2;

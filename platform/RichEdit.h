@@ -111,8 +111,8 @@ private:
     long sendPtr(unsigned int msg, unsigned long wParam, const char* lParam) const;
     void onModified(int position, int modificationType, int length);
     void replaceRange(long from, long to, const QByteArray& utf8);
-    // Sizes the editor's cache of measured text for the longest line.
-    void fitPositionCache();
+    // Sizes the editor's cache of measured text for the longest line, in bytes.
+    void fitPositionCache(qsizetype longest);
     // Lets the caret blink, or keeps it lit on a long line with painted ranges.
     void fitCaretBlink();
     void forwardKey(QKeyEvent* event);
