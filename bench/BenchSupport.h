@@ -64,6 +64,21 @@ inline QString pageOfCodeBlocks(qsizetype bytes)
     return text + QStringLiteral("</BODY></HTML>\r\n");
 }
 
+// A list page of about `bytes` bytes of UTF-8 without a single line break: links with Japanese
+// names, half-width katakana and now and then a character outside the BMP.
+inline QString oneLinePage(qsizetype bytes)
+{
+    const QString entry = QStringLiteral("<li><a href=\"struct.項目%1.html\">項目%1</a> 日本語の説明ﾃｷｽﾄ%2</li>");
+    QString text = QStringLiteral("<html><head><title>一行の文書</title></head><body><ul>");
+    qsizetype size = text.toUtf8().size();
+    for (int i = 0; size < bytes; ++i) {
+        const QString e = entry.arg(i).arg(i % 50 == 0 ? QStringLiteral("😀") : QString());
+        size += e.toUtf8().size();
+        text += e;
+    }
+    return text + QStringLiteral("</ul></body></html>");
+}
+
 // Dialogs that answer at once, as a user who presses Enter would: OK, or cancel.
 class AnsweringDialogs : public Dialogs {
 public:

@@ -17,21 +17,6 @@
 
 namespace {
 
-// A list page of about `bytes` bytes of UTF-8 without a single line break: links with Japanese
-// names, half-width katakana and now and then a character outside the BMP.
-QString oneLinePage(qsizetype bytes)
-{
-    const QString entry = QStringLiteral("<li><a href=\"struct.項目%1.html\">項目%1</a> 日本語の説明ﾃｷｽﾄ%2</li>");
-    QString text = QStringLiteral("<html><head><title>一行の文書</title></head><body><ul>");
-    qsizetype size = text.toUtf8().size();
-    for (int i = 0; size < bytes; ++i) {
-        const QString e = entry.arg(i).arg(i % 50 == 0 ? QStringLiteral("😀") : QString());
-        size += e.toUtf8().size();
-        text += e;
-    }
-    return text + QStringLiteral("</ul></body></html>");
-}
-
 // Every question is answered "No": the grammar check leaves the half-width katakana as they are
 // and marks them.
 class AnswerNo : public QtDialogs {
@@ -46,7 +31,7 @@ struct LongLineSession {
     QTemporaryDir dir;
     AnswerNo dialogs;
     std::unique_ptr<Application> app;
-    QString page = oneLinePage(3'000'000);
+    QString page = bench::oneLinePage(3'000'000);
     LongLineSession()
     {
         StartupOptions options;

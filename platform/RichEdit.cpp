@@ -18,8 +18,11 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -30,6 +33,23 @@ long bgr(const QColor& c)
 }
 
 constexpr int PaintIndicator = 8;
+// The colouring's styles 0 to 3 each have a twin, 4 higher, that looks the same. A long run of one
+// style alternates between the two in pieces short enough for the editor's cache of measured
+// text: on a line of megabytes every key lays out the whole line again, and only the piece that
+// changed is then measured anew.
+constexpr int StyleCount = 4;
+constexpr int TwinOffset = 4;
+// The editor keeps the widths of pieces shorter than this, in bytes.
+constexpr qsizetype CachedPieceBytes = 30;
+// A line shorter than this is quick to lay out measured or not, and keeps its runs whole.
+constexpr qsizetype SplitLineBytes = 8 * 1024;
+// Entries of the editor's cache of measured pieces: about one for every four bytes of the longest
+// line, between the editor's default and a ceiling.
+constexpr long DefaultPositionCache = 1024;
+constexpr long MaxPositionCache = 1 << 21;
+// Each blink of the caret repaints its line, and a paint walks every painted range of the line:
+// on a painted line longer than this the caret stays lit instead of blinking.
+constexpr long SteadyCaretLineBytes = 256 * 1024;
 // The editor's notifications that RichEdit listens to.
 constexpr long ModificationEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
@@ -52,6 +72,50 @@ QStringList localFiles(const QMimeData* data)
             files << url.toLocalFile();
     }
     return files;
+}
+
+// Gives the twin style to every other piece of the run of one style from `begin` to `end`; pieces
+// end on character boundaries.
+void splitRun(const char* text, char* styles, qsizetype begin, qsizetype end)
+{
+    qsizetype pieceStart = begin;
+    bool twin = false;
+    for (qsizetype i = begin + 1; i < end; ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if ((lead & 0xC0) == 0x80) {
+            styles[i] = styles[i - 1];
+            continue;
+        }
+        const qsizetype charBytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (i - pieceStart + charBytes >= CachedPieceBytes) {
+            pieceStart = i;
+            twin = !twin;
+        }
+        if (twin)
+            styles[i] = static_cast<char>(styles[i] + TwinOffset);
+    }
+}
+
+// Cuts every run of one style that is too long for the editor's cache into pieces, on the lines
+// long enough to need it; returns the length in bytes of the longest line, its break included.
+qsizetype splitLongRuns(const char* text, qsizetype length, char* styles)
+{
+    qsizetype longest = 0;
+    for (qsizetype lineStart = 0; lineStart < length;) {
+        const void* lf = std::memchr(text + lineStart, '\n', static_cast<size_t>(length - lineStart));
+        const qsizetype lineEnd = lf ? static_cast<const char*>(lf) - text + 1 : length;
+        longest = std::max(longest, lineEnd - lineStart);
+        for (qsizetype begin = lineStart; lineEnd - lineStart >= SplitLineBytes && begin < lineEnd;) {
+            qsizetype end = begin + 1;
+            while (end < lineEnd && styles[end] == styles[begin])
+                ++end;
+            if (end - begin >= CachedPieceBytes)
+                splitRun(text, styles, begin, end);
+            begin = end;
+        }
+        lineStart = lineEnd;
+    }
+    return longest;
 }
 
 // One line of the text with its places at start and end (the end after its line break).
@@ -218,6 +282,11 @@ RichEdit::RichEdit(QWidget* parent)
     send(QsciScintillaBase::SCI_INDICSETSTYLE, PaintIndicator, QsciScintillaBase::INDIC_TEXTFORE);
     send(QsciScintillaBase::SCI_INDICSETFLAGS, PaintIndicator, QsciScintillaBase::SC_INDICFLAG_VALUEBEFORE);
     send(QsciScintillaBase::SCI_INDICSETUNDER, PaintIndicator, 0);
+    // QsciScintilla answers every caret move by counting the columns from the line's start, for a
+    // signal that nothing here uses: on a line of megabytes that is milliseconds per key.
+    QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, nullptr);
+    blinkPeriod_ = send(QsciScintillaBase::SCI_GETCARETPERIOD);
+    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, [this] { fitCaretBlink(); });
 
     back_ = QColor(255, 255, 255);
     for (auto& c : styleColours_)
@@ -451,12 +520,38 @@ void RichEdit::paintRange(int start, int length, const QColor& colour)
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, PaintIndicator);
     send(QsciScintillaBase::SCI_SETINDICATORVALUE, static_cast<unsigned long>(bgr(colour) | QsciScintillaBase::SC_INDICVALUEBIT));
     send(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(s), e - s);
+    // Ranges come by the hundred thousand from one search: the caret is looked at once after.
+    if (!caretBlinkDue_) {
+        caretBlinkDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            caretBlinkDue_ = false;
+            fitCaretBlink();
+        });
+    }
 }
 
 void RichEdit::clearPaint()
 {
     send(QsciScintillaBase::SCI_SETINDICATORCURRENT, PaintIndicator);
     send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, send(QsciScintillaBase::SCI_GETLENGTH));
+    fitCaretBlink();
+}
+
+void RichEdit::fitCaretBlink()
+{
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETCURRENTPOS)));
+    const long length = send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line));
+    bool steady = false;
+    if (length > SteadyCaretLineBytes) {
+        const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        // The end of the run at the line's start: 0 when nothing at all is painted.
+        const long runEnd = send(QsciScintillaBase::SCI_INDICATOREND, PaintIndicator, start);
+        steady = send(QsciScintillaBase::SCI_INDICATORVALUEAT, PaintIndicator, start) != 0
+            || (runEnd > start && runEnd < start + length);
+    }
+    const long period = steady ? 0 : blinkPeriod_;
+    if (send(QsciScintillaBase::SCI_GETCARETPERIOD) != period)
+        send(QsciScintillaBase::SCI_SETCARETPERIOD, static_cast<unsigned long>(period));
 }
 
 QColor RichEdit::paintAt(int pos) const
@@ -476,13 +571,24 @@ void RichEdit::restyleAll(StyleScan scan)
     auto styles = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(length) + 1);
     adviseHugePages(styles.get(), length + 1);
     scan(text, length, styles.get());
+    fitPositionCache(splitLongRuns(text, length, styles.get()));
     send(QsciScintillaBase::SCI_STARTSTYLING, 0, 0);
     sendPtr(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(length), styles.get());
 }
 
 int RichEdit::styleAt(int pos) const
 {
-    return static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(toByte(pos))));
+    return static_cast<int>(send(QsciScintillaBase::SCI_GETSTYLEAT, static_cast<unsigned long>(toByte(pos))) % TwinOffset);
+}
+
+void RichEdit::fitPositionCache(qsizetype longest)
+{
+    long entries = DefaultPositionCache;
+    while (entries < longest / 4 && entries < MaxPositionCache)
+        entries *= 2;
+    // Resizing empties the cache; the same size keeps what it holds.
+    if (entries != send(QsciScintillaBase::SCI_GETPOSITIONCACHE))
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, static_cast<unsigned long>(entries));
 }
 
 void RichEdit::setStyleColours(const QColor& defaultColour, const QColor& tag, const QColor& text,
@@ -493,8 +599,8 @@ void RichEdit::setStyleColours(const QColor& defaultColour, const QColor& tag, c
     styleColours_[2] = text;
     styleColours_[3] = value;
     send(QsciScintillaBase::SCI_STYLESETFORE, QsciScintillaBase::STYLE_DEFAULT, bgr(defaultColour));
-    for (int s = 0; s < 4; ++s)
-        send(QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(s), bgr(styleColours_[s]));
+    for (int s = 0; s < StyleCount + TwinOffset; ++s)
+        send(QsciScintillaBase::SCI_STYLESETFORE, static_cast<unsigned long>(s), bgr(styleColours_[s % TwinOffset]));
     setBackgroundColour(back);
 }
 
@@ -514,7 +620,7 @@ void RichEdit::setBackgroundColour(const QColor& colour)
 {
     back_ = colour;
     send(QsciScintillaBase::SCI_STYLESETBACK, QsciScintillaBase::STYLE_DEFAULT, bgr(colour));
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < StyleCount + TwinOffset; ++s)
         send(QsciScintillaBase::SCI_STYLESETBACK, static_cast<unsigned long>(s), bgr(colour));
     // Keep the caret visible on a dark ground.
     const bool dark = colour.lightness() < 128;
@@ -534,7 +640,7 @@ void RichEdit::setEditorFont(const QFont& font)
         send(QsciScintillaBase::SCI_STYLESETUNDERLINE, style, font.underline() ? 1 : 0);
     };
     applyTo(QsciScintillaBase::STYLE_DEFAULT);
-    for (unsigned long s = 0; s < 4; ++s)
+    for (unsigned long s = 0; s < StyleCount + TwinOffset; ++s)
         applyTo(s);
 }
 
@@ -609,5 +715,8 @@ void RichEdit::onModified(int position, int modificationType, int length)
             send(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(length), style);
         }
     }
+    // Everything after the change keeps its styles. Left where the change was, the end of the
+    // styled text would make the editor check the whole line, byte by byte, at every paint.
+    send(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETLENGTH)), 0);
     Q_EMIT textChanged();
 }

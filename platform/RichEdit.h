@@ -111,6 +111,10 @@ private:
     long sendPtr(unsigned int msg, unsigned long wParam, const char* lParam) const;
     void onModified(int position, int modificationType, int length);
     void replaceRange(long from, long to, const QByteArray& utf8);
+    // Sizes the editor's cache of measured text for the longest line, in bytes.
+    void fitPositionCache(qsizetype longest);
+    // Lets the caret blink, or keeps it lit on a long line with painted ranges.
+    void fitCaretBlink();
     void forwardKey(QKeyEvent* event);
 
     richedit_detail::Scintilla* sci_;
@@ -118,6 +122,8 @@ private:
     QColor back_;
     QFont font_;
     bool forwardingKey_ = false;
+    long blinkPeriod_ = 0;
+    bool caretBlinkDue_ = false;
     // Where the last conversion ended: conversions come in runs close together on one line
     // (every occurrence of a word, in order), and each walks only from there to its target.
     // Forgotten whenever the text changes.
