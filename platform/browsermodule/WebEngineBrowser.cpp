@@ -54,6 +54,15 @@ void registerLocalScheme()
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
     localSchemeRegistered = QWebEngineUrlScheme::schemeByName(LocalScheme).name() == LocalScheme;
+    // Each local page is an origin of its own, and by default the engine gives every new origin
+    // a new renderer process: the preview would start one at each reload after an edit (twice
+    // the time of a reload). One process for all local pages keeps them as quick as before;
+    // they still cannot look into one another.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--process-per-site")) {
+        flags += flags.isEmpty() ? "--process-per-site" : " --process-per-site";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
 }
 
 QUrl localPageUrl(const QString& absolutePath)
