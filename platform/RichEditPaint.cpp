@@ -152,6 +152,10 @@ void RichEdit::showAllPaint()
 
 void RichEdit::movePaint(long position, long change)
 {
+    if (longestLine_ >= 0) {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+        longestLine_ = std::max(longestLine_, send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line)));
+    }
     if (paint_.empty())
         return;
     if (change > 0) {
@@ -172,10 +176,6 @@ void RichEdit::movePaint(long position, long change)
             if (b > position)
                 b = std::max(position, b + change);
         }
-    }
-    if (longestLine_ >= 0) {
-        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
-        longestLine_ = std::max(longestLine_, send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line)));
     }
     if (!paintWindowed_ && longestLine() > LongPaintLineBytes) {
         paintWindowed_ = true;
