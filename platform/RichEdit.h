@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QsciPrinter;
 class QKeyEvent;
