@@ -32,7 +32,6 @@ long bgr(const QColor& c)
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-constexpr int PaintIndicator = 8;
 // The colouring's styles 0 to 3 each have a twin, 4 higher, that looks the same. A long run of one
 // style alternates between the two in pieces short enough for the editor's cache of measured
 // text: on a line of megabytes every key lays out the whole line again, and only the piece that
@@ -47,9 +46,6 @@ constexpr qsizetype SplitLineBytes = 8 * 1024;
 // line, between the editor's default and a ceiling.
 constexpr long DefaultPositionCache = 1024;
 constexpr long MaxPositionCache = 1 << 21;
-// Each blink of the caret repaints its line, and a paint walks every painted range of the line:
-// on a painted line longer than this the caret stays lit instead of blinking.
-constexpr long SteadyCaretLineBytes = 256 * 1024;
 // The editor's notifications that RichEdit listens to.
 constexpr long ModificationEvents = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
 
@@ -279,14 +275,16 @@ RichEdit::RichEdit(QWidget* parent)
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, ModificationEvents);
     send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX, QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     send(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
-    send(QsciScintillaBase::SCI_INDICSETSTYLE, PaintIndicator, QsciScintillaBase::INDIC_TEXTFORE);
-    send(QsciScintillaBase::SCI_INDICSETFLAGS, PaintIndicator, QsciScintillaBase::SC_INDICFLAG_VALUEBEFORE);
-    send(QsciScintillaBase::SCI_INDICSETUNDER, PaintIndicator, 0);
+    setUpPaint();
     // QsciScintilla answers every caret move by counting the columns from the line's start, for a
     // signal that nothing here uses: on a line of megabytes that is milliseconds per key.
     QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, nullptr);
     blinkPeriod_ = send(QsciScintillaBase::SCI_GETCARETPERIOD);
-    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, [this] { fitCaretBlink(); });
+    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        showPaint();
+        fitCaretBlink();
+    });
+    connect(sci_, &QsciScintillaBase::SCN_ZOOM, this, [this] { showPaint(); });
 
     back_ = QColor(255, 255, 255);
     for (auto& c : styleColours_)
@@ -321,6 +319,12 @@ RichEdit::~RichEdit()
     // The inner editor goes first, while this is still a RichEdit: a focus loss that its
     // destruction causes must not reach a half-destroyed owner.
     delete sci_;
+}
+
+void RichEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showPaint();
 }
 
 void RichEdit::keyPressEvent(QKeyEvent* event)
@@ -432,6 +436,7 @@ void RichEdit::setTextUtf8(const QByteArray& text)
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, 0);
     replaceRange(0, send(QsciScintillaBase::SCI_GETLENGTH), text);
     lastPlace_ = {};
+    forgetPaint();
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, ModificationEvents);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
@@ -509,60 +514,6 @@ void RichEdit::replaceSelection(const QString& text)
 
 // ---- painting and colouring ------------------------------------------------------------------
 
-void RichEdit::paintRange(int start, int length, const QColor& colour)
-{
-    if (length <= 0)
-        return;
-    const long s = toByte(start);
-    const long e = toByte(start + length);
-    if (e <= s)
-        return;
-    send(QsciScintillaBase::SCI_SETINDICATORCURRENT, PaintIndicator);
-    send(QsciScintillaBase::SCI_SETINDICATORVALUE, static_cast<unsigned long>(bgr(colour) | QsciScintillaBase::SC_INDICVALUEBIT));
-    send(QsciScintillaBase::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(s), e - s);
-    // Ranges come by the hundred thousand from one search: the caret is looked at once after.
-    if (!caretBlinkDue_) {
-        caretBlinkDue_ = true;
-        QTimer::singleShot(0, this, [this] {
-            caretBlinkDue_ = false;
-            fitCaretBlink();
-        });
-    }
-}
-
-void RichEdit::clearPaint()
-{
-    send(QsciScintillaBase::SCI_SETINDICATORCURRENT, PaintIndicator);
-    send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, send(QsciScintillaBase::SCI_GETLENGTH));
-    fitCaretBlink();
-}
-
-void RichEdit::fitCaretBlink()
-{
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETCURRENTPOS)));
-    const long length = send(QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line));
-    bool steady = false;
-    if (length > SteadyCaretLineBytes) {
-        const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        // The end of the run at the line's start: 0 when nothing at all is painted.
-        const long runEnd = send(QsciScintillaBase::SCI_INDICATOREND, PaintIndicator, start);
-        steady = send(QsciScintillaBase::SCI_INDICATORVALUEAT, PaintIndicator, start) != 0
-            || (runEnd > start && runEnd < start + length);
-    }
-    const long period = steady ? 0 : blinkPeriod_;
-    if (send(QsciScintillaBase::SCI_GETCARETPERIOD) != period)
-        send(QsciScintillaBase::SCI_SETCARETPERIOD, static_cast<unsigned long>(period));
-}
-
-QColor RichEdit::paintAt(int pos) const
-{
-    const long b = toByte(pos);
-    if (!(send(QsciScintillaBase::SCI_INDICATORALLONFOR, static_cast<unsigned long>(b)) & (1 << PaintIndicator)))
-        return QColor();
-    const long v = send(QsciScintillaBase::SCI_INDICATORVALUEAT, PaintIndicator, b) & QsciScintillaBase::SC_INDICVALUEMASK;
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
-}
-
 void RichEdit::restyleAll(StyleScan scan)
 {
     const qsizetype length = send(QsciScintillaBase::SCI_GETLENGTH);
@@ -571,7 +522,8 @@ void RichEdit::restyleAll(StyleScan scan)
     auto styles = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(length) + 1);
     adviseHugePages(styles.get(), length + 1);
     scan(text, length, styles.get());
-    fitPositionCache(splitLongRuns(text, length, styles.get()));
+    longestLine_ = splitLongRuns(text, length, styles.get());
+    fitPositionCache(longestLine_);
     send(QsciScintillaBase::SCI_STARTSTYLING, 0, 0);
     sendPtr(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<unsigned long>(length), styles.get());
 }
@@ -642,6 +594,7 @@ void RichEdit::setEditorFont(const QFont& font)
     applyTo(QsciScintillaBase::STYLE_DEFAULT);
     for (unsigned long s = 0; s < StyleCount + TwinOffset; ++s)
         applyTo(s);
+    showPaint();
 }
 
 QFont RichEdit::editorFont() const
@@ -693,7 +646,11 @@ bool RichEdit::editorHasFocus() const
 
 void RichEdit::printAll(QsciPrinter& printer)
 {
+    // The printout shows every painted range, not only those near the view.
+    showAllPaint();
     printer.printRange(sci_);
+    shown_.clear();
+    showPaint();
 }
 
 void RichEdit::onModified(int position, int modificationType, int length)
@@ -702,6 +659,7 @@ void RichEdit::onModified(int position, int modificationType, int length)
     lastPlace_ = {};
     if (!(modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
         return;
+    movePaint(position, (modificationType & QsciScintillaBase::SC_MOD_INSERTTEXT) ? length : -length);
     if ((modificationType & QsciScintillaBase::SC_MOD_INSERTTEXT) && length > 0) {
         // Typed or inserted text takes the colour of the text in front of it, as it would in a
         // rich-text box, until the next full recolour.

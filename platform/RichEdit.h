@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/PaintRuns.h"
 #include "platform/Utf8Line.h"
 
 #include <QColor>
 #include <QFont>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 class QsciPrinter;
 class QKeyEvent;
+class QResizeEvent;
 
 namespace richedit_detail {
 class Scintilla;
@@ -99,6 +103,7 @@ protected:
     // Keys sent to the editor go to the text inside it.
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class richedit_detail::Scintilla;
@@ -115,6 +120,15 @@ private:
     void fitPositionCache(qsizetype longest);
     // Lets the caret blink, or keeps it lit on a long line with painted ranges.
     void fitCaretBlink();
+    // Painted ranges. A paint walks every painted range of a line, from its start, so on a long
+    // line the editor is given only the ranges near the view; paint_ keeps them all.
+    void setUpPaint();
+    void showPaint();
+    void showAllPaint();
+    void fillShown(long start, long end);
+    void movePaint(long position, long change);
+    void forgetPaint();
+    long longestLine();
     void forwardKey(QKeyEvent* event);
 
     richedit_detail::Scintilla* sci_;
@@ -132,4 +146,10 @@ private:
         TextPlace place;
     };
     mutable LastPlace lastPlace_;
+    PaintRuns paint_;
+    // Whether the editor holds only the ranges in shown_ (byte ranges, in order) or all of them.
+    bool paintWindowed_ = false;
+    std::vector<std::pair<long, long>> shown_;
+    // The length in bytes of the longest line, at least; -1 when not known.
+    long longestLine_ = -1;
 };
