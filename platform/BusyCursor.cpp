@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -91,7 +92,15 @@ private:
     // as the window system's own input does; what a program sends to a control directly does not.
     bool fromWindowSystemQueue(QObject* watched, QEvent* event) const
     {
-        return draining_ && event->spontaneous() && qobject_cast<QWindow*>(watched);
+        return draining_ && event->spontaneous() && isWindow(watched);
+    }
+
+    // Found without touching the object: input also passes through the items of the browser
+    // engine's views, whose classes the engine builds without type information.
+    static bool isWindow(const QObject* watched)
+    {
+        const QWindowList windows = QGuiApplication::allWindows();
+        return std::any_of(windows.begin(), windows.end(), [&](QWindow* w) { return static_cast<const QObject*>(w) == watched; });
     }
 
     void pass()

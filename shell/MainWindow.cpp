@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
@@ -217,11 +218,28 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     layOutWindow();
 }
 
+namespace {
+
+// The widget that watched is, found without touching the object: keys also pass through the
+// items of the browser engine's views, whose classes the engine builds without type information,
+// so even a qobject_cast of one is undefined behaviour.
+QWidget* widgetOf(const QObject* watched)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && static_cast<const QObject*>(focus) == watched)
+        return focus;
+    const QWidgetList all = QApplication::allWidgets();
+    const auto found = std::find_if(all.begin(), all.end(), [&](QWidget* w) { return static_cast<const QObject*>(w) == watched; });
+    return found == all.end() ? nullptr : *found;
+}
+
+} // namespace
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
         return false;
-    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* widget = widgetOf(watched);
     if (!widget || widget->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
