@@ -310,9 +310,10 @@ bool Workspace::writeOwnPage(const QString& path, const QByteArray& bytes, PageF
     }
     // A page of the program's own: a link put in its place is replaced, never written through.
     // It holds the document's text, so no more users may read it than may read its file.
-    const QString documentFile = documentFileOfPage(QFileInfo(path).absoluteFilePath());
+    const QString page = QFileInfo(path).absoluteFilePath();
+    const QString documentFile = documentFileOfPage(page);
     // A document with no change since it was read or saved leaves no unsaved work in its page.
-    const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
+    const Document* d = documentOfPage(page);
     form.saved = d && !d->modified && !d->diskPath.isEmpty();
     // Listed before it is written: a crash in between leaves no page that no list names.
     const bool listedBefore = pages.owns(path);
@@ -333,11 +334,11 @@ bool Workspace::writePageFromFile(const QString& path, const QString& file)
     QByteArray bytes;
     if (!isOwnTempPageName(QFileInfo(path).fileName()) || !readFileBytes(file, bytes).ok)
         return false;
-    // The file's bytes are the document's text as the editor holds it, in the document's encoding.
+    // The file's bytes are the document's text as its save writes it: its encoding, its line ends.
     const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
     PageForm form;
     form.encoding = form.pageEncoding = d ? d->encoding : TextEncoding::Cp932;
-    form.lineEnds = d ? d->lineEnds : LineEnds::CrLf;
+    form.lineEnds = form.pageLineEnds = d ? d->lineEnds : LineEnds::CrLf;
     return writeOwnPage(path, bytes, form);
 }
 

@@ -31,9 +31,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        data = temp.path() + QStringLiteral("/data");
-        QDir().mkpath(data);
-        writeFile(path(QStringLiteral("Pelmor.ini")), "DataPath," + data.toUtf8() + "\r\n");
+        data = useDataFolder();
     }
     QString fallback() const { return dataHome() + QStringLiteral("/pelmor/pages"); }
     QStringList pagesIn(const QString& folder) const
