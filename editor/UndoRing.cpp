@@ -13,6 +13,7 @@ void UndoRing::store(Document& d, bool marked)
     const int k = (previous + 1) % UndoRingSize;
     d.undoPosition = k;
     Snapshot& slot = d.undoRing[static_cast<size_t>(k)];
+    slot.held = true;
     slot.text = ed->text();
     slot.selStart = ed->selectionStart();
     slot.topLine = ed->firstVisibleLine();
@@ -20,7 +21,9 @@ void UndoRing::store(Document& d, bool marked)
     // The mark of the slot in front says how the snapshot in this slot was taken.
     d.undoRing[static_cast<size_t>(previous)].mark = marked;
     slot.mark = false;
-    d.undoRing[static_cast<size_t>((k + 1) % UndoRingSize)].text.clear();
+    Snapshot& end = d.undoRing[static_cast<size_t>((k + 1) % UndoRingSize)];
+    end.held = false;
+    end.text.clear();
 }
 
 void UndoRing::takeSnapshot()
@@ -35,7 +38,8 @@ void UndoRing::takeSnapshotOf(int n)
     Document& d = ws.doc(n);
     // Compared with this document's own newest snapshot, so that a command right after an undo
     // still gets its snapshot.
-    if (d.sourceEditor->text() == d.undoRing[static_cast<size_t>(d.undoPosition)].text)
+    const Snapshot& newest = d.undoRing[static_cast<size_t>(d.undoPosition)];
+    if (newest.held && d.sourceEditor->text() == newest.text)
         return;
     store(d, false);
 }
@@ -67,7 +71,7 @@ void UndoRing::stepBack()
         }
     }
     const Snapshot& slot = d.undoRing[static_cast<size_t>(k)];
-    if (slot.text.isEmpty()) {
+    if (!slot.held) {
         if (schemeD)
             colour.recolourCurrent();
         return;

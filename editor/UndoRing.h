@@ -15,7 +15,7 @@ public:
     }
 
     // Snapshot before a command's change; nothing when the text equals the document's newest
-    // snapshot or while automatic creation runs.
+    // snapshot or while automatic creation runs. An empty text is a snapshot like any other.
     void takeSnapshot();
     // The same for document n, whether or not it is the current one.
     void takeSnapshotOf(int n);

@@ -106,12 +106,18 @@ TEST_F(UndoRingTest, ATagDictionarySnapshotIsRestoredBeforeTheEditorsUndo)
     EXPECT_EQ(ed()->text(), QStringLiteral("text"));
 }
 
-TEST_F(UndoRingTest, AnEmptySnapshotEndsTheWalkBack)
+TEST_F(UndoRingTest, AnEmptyTextIsASnapshotLikeAnyOther)
 {
     start();
-    command(QStringLiteral("first")); // the snapshot of the empty text cannot be told from no snapshot
+    command(QStringLiteral("first"));
     w().undo.stepBack();
-    EXPECT_EQ(ed()->text(), QStringLiteral("first"));
+    EXPECT_EQ(ed()->text(), QString());
+    // The emptied slot behind it ends the walk back.
+    w().undo.stepBack();
+    EXPECT_EQ(ed()->text(), QString());
+    command(QStringLiteral("again"));
+    w().undo.stepBack();
+    EXPECT_EQ(ed()->text(), QString());
 }
 
 TEST_F(UndoRingTest, UndoRestoresTheCaretAndTheTopLine)
