@@ -38,13 +38,9 @@ Edit2Menu::Edit2Menu(EditContext& context, ToolbarButtons& toolbarCommands, Gram
 void Edit2Menu::declareMenu()
 {
     ctx.commands.addMenuBarMenu(edit2_menu::Menu, QStringLiteral("編集2(&G)"));
-    // Tag insertions: an undo snapshot first, and afterwards the editor's own undo emptied.
+    // Tag insertions, each one step of undo; one that only opens a panel leaves the undo alone.
     const auto framed = [this](std::function<void()> command) {
-        return [this, command = std::move(command)] {
-            ctx.undo.takeSnapshot();
-            command();
-            ctx.emptyUndoBuffer();
-        };
+        return [this, command = std::move(command)] { ctx.undo.runStep(command); };
     };
     const ItemActions actions = {
         {1, [this] {

@@ -79,13 +79,9 @@ ToolbarButtons::ToolbarButtons(EditContext& context, QToolBar* bar, PasteMode& p
     , files(documentFiles)
     , buttons_(new QMenu(bar))
 {
-    // Runs a command between an undo snapshot and the emptying of the editor's undo buffer.
+    // Runs a command as one step of undo; one that only opens a panel leaves the undo alone.
     const auto framed = [this](std::function<void()> command) {
-        return [this, command = std::move(command)] {
-            ctx.undo.takeSnapshot();
-            command();
-            ctx.emptyUndoBuffer();
-        };
+        return [this, command = std::move(command)] { ctx.undo.runStep(command); };
     };
     actions_ = {
         {QStringLiteral("新規挿入"), [this] { ctx.ws.addDocument(); }},
@@ -118,10 +114,10 @@ ToolbarButtons::ToolbarButtons(EditContext& context, QToolBar* bar, PasteMode& p
         {QStringLiteral("文字大"), framed([this] { changeFontSize(1); })},
         {QStringLiteral("文字少"), framed([this] { changeFontSize(2); })},
         {QStringLiteral("色の設定"), [this] {
-             // The selection stays in view while the picker has the focus; the colour comes later.
+             // The selection stays in view while the picker has the focus; the colour comes later,
+             // as a step of undo of its own.
              ctx.ws.currentEditor()->setSelectionHidden(false);
              Q_EMIT colourPickerRequested();
-             ctx.emptyUndoBuffer();
          }},
         {QStringLiteral("画像"), framed([this] { Q_EMIT imagePanelRequested(); })},
         {QStringLiteral("音楽"), framed([this] { Q_EMIT backgroundSoundPanelRequested(); })},

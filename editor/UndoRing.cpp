@@ -5,9 +5,11 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QPointer>
 
 void UndoRing::store(Document& d, bool marked)
 {
+    ++stores_;
     RichEdit* ed = d.sourceEditor;
     const int previous = d.undoPosition;
     const int k = (previous + 1) % UndoRingSize;
@@ -86,4 +88,60 @@ void UndoRing::stepBack()
     ed->setFirstVisibleLine(slot.topLine);
     ed->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
+}
+
+bool UndoRing::runFramed(const std::function<bool()>& command, bool snapshotFirst)
+{
+    const int n = ws.currentIndex();
+    const QPointer<RichEdit> ed = ws.sourceEditor(n);
+    const auto ring = ws.doc(n).undoRing;
+    const int position = ws.doc(n).undoPosition;
+    const long storesBefore = stores_;
+    bool changed = false;
+    const QMetaObject::Connection watch = QObject::connect(ed, &RichEdit::textChanged, [&changed] { changed = true; });
+    if (snapshotFirst)
+        takeSnapshot();
+    const bool finished = command();
+    QObject::disconnect(watch);
+    RichEdit* now = ws.currentEditor();
+    // A command that went on to another document leaves that one's undo to the ring too.
+    if (finished && now != ed)
+        now->clearUndoHistory();
+    if (!ed)
+        return finished; // the command closed the document
+    if (changed) {
+        if (finished)
+            ed->clearUndoHistory();
+    } else if (stores_ != storesBefore) {
+        // The snapshots it took go again.
+        Document& d = ws.doc(ws.indexOf(ed));
+        d.undoRing = ring;
+        d.undoPosition = position;
+    }
+    return finished;
+}
+
+void UndoRing::runStep(const std::function<void()>& command)
+{
+    runFramed(
+        [&command] {
+            command();
+            return true;
+        },
+        true);
+}
+
+bool UndoRing::runStepOrLeave(const std::function<bool()>& command)
+{
+    return runFramed(command, true);
+}
+
+void UndoRing::runOwnStep(const std::function<void()>& command)
+{
+    runFramed(
+        [&command] {
+            command();
+            return true;
+        },
+        false);
 }

@@ -54,7 +54,7 @@ MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* pa
     , toolbar(editing, toolBar_, pasteMode, editMenu, files)
     , edit2(editing, toolbar, grammar, regions, fonts, panels)
     , popups(editing, editMenu, regions, central_)
-    , dispatcher(ws, undo, controls)
+    , dispatcher(undo, controls)
     , help(state.settings)
     , helpPane(ws, panels, dispatcher, help.helpInBrowserWindow)
     , colourPicker(ws, colourLookup, helpPane, controls, this)
