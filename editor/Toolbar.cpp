@@ -93,11 +93,11 @@ ToolbarButtons::ToolbarButtons(EditContext& context, QToolBar* bar, PasteMode& p
              paste.endPasteMode();
              ctx.undo.stepBack();
          }},
-        {QStringLiteral("切り取り"), [this] { edit.cutSelection(); }},
+        {QStringLiteral("切り取り"), [this] { ctx.undo.runOwnStep([this] { edit.cutSelection(); }); }},
         {QStringLiteral("ｺﾋﾟｰ"), [this] { edit.copySelection(); }},
         {QStringLiteral("貼り付け"), [this] {
              paste.endPasteMode();
-             ctx.insert.pasteClipboard();
+             ctx.undo.runOwnStep([this] { ctx.insert.pasteClipboard(); });
          }},
         {QStringLiteral("検索"), [this] { edit.openSearchPanel(); }},
         {QStringLiteral("改行"), framed([this] { ctx.insert.insertLineBreakTag(); })},

@@ -1,6 +1,9 @@
+#include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -151,4 +154,46 @@ TEST_F(UndoRingTest, NoSnapshotsAndNoUndoWhileAutomaticCreationRuns)
     w().state.autoCreating = true;
     w().undo.stepBack();
     EXPECT_EQ(ed()->text(), QStringLiteral("b"));
+}
+
+TEST_F(UndoRingTest, ACommandGoesInOneStepAndNoLaterStepBringsBackWhatAnEarlierOneTookAway)
+{
+    start();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    // Each command, and the undo of the toolbar or popup menu it sits beside.
+    struct Case {
+        CommandId command;
+        CommandId undo;
+    } cases[] = {
+        {toolbar::Paste, toolbar::Undo},
+        {toolbar::Cut, toolbar::Undo},
+        {editor_popup::Paste, editor_popup::Undo},
+        {editor_popup::Cut, editor_popup::Undo},
+        {style_popup::Paste, style_popup::Undo},
+        {style_popup::Cut, style_popup::Undo},
+        {edit2_menu::InsertSpace, toolbar::Undo},
+        {edit2_menu::Indent, toolbar::Undo},
+        {edit2_menu::RemoveIndent, toolbar::Undo},
+        {edit_menu::Paste, edit_menu::Undo},
+        {toolbar::Bold, toolbar::Undo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.key);
+        QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+        ed()->setText(QStringLiteral("<P>\tx</P>"));
+        ed()->setFocus();
+        ed()->setSelectionStart(ed()->textLength());
+        QTest::keyClicks(ed(), QStringLiteral("abc"));
+        const QString typed = ed()->text();
+        ed()->select(4, 1);
+        w().commands.invoke(c.command);
+        EXPECT_NE(ed()->text(), typed);
+        w().commands.invoke(c.undo);
+        EXPECT_EQ(ed()->text(), typed);
+        w().commands.invoke(c.undo);
+        const QString second = ed()->text();
+        w().commands.invoke(c.undo);
+        EXPECT_EQ(ed()->text(), second);
+    }
 }
