@@ -52,7 +52,7 @@ void Edit2Menu::declareMenu()
         {9, framed([this] { toolbar.setTextStyle(1); })},
         {11, framed([this] { Q_EMIT colourPickerRequested(); })},
         {12, [this] { Q_EMIT tagDictionaryRequested(); }},
-        {14, [this] { grammar.runCheck(); }},
+        {14, [this] { ctx.undo.runOwnStep([this] { grammar.runCheck(); }); }},
         {16, [this] { Q_EMIT helpPageRequested(HelpPage::Regions); }},
         {17, [this] { regions.foldAllButSelection(); }},
         {18, [this] { regions.foldSelection(); }},

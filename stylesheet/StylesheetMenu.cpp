@@ -299,27 +299,24 @@ void StylesheetMenu::insertPageStyle()
     const std::optional<css::TextInsert> block = css::pageStyleBlock(ed->text());
     if (!block)
         return;
-    undo.takeSnapshot();
-    insertAt(ed, block->at, block->text);
+    undo.runStep([&] { insertAt(ed, block->at, block->text); });
     const int length = static_cast<int>(block->text.size());
     ed->select(block->at, length);
     ed->paintRange(block->at, length, Insertion::markColour());
-    ed->clearUndoHistory();
 }
 
 void StylesheetMenu::insertScopedSpan()
 {
-    undo.takeSnapshot();
     RichEdit* ed = ws.currentEditor();
     const css::TextWrap span = css::scopedSpan(ed->text(), ed->selectionStart(), ed->selectionLength());
-    ed->select(span.start, span.length);
-    insert.wrapSelectionMarked(span.before, span.after);
-    ed->clearUndoHistory();
+    undo.runStep([&] {
+        ed->select(span.start, span.length);
+        insert.wrapSelectionMarked(span.before, span.after);
+    });
 }
 
 void StylesheetMenu::insertInlineStyle()
 {
-    undo.takeSnapshot();
     RichEdit* ed = ws.currentEditor();
     const std::optional<int> close = css::startTagClose(ed->text(), ed->selectionStart(), ed->selectionLength());
     if (!close) {
@@ -327,10 +324,9 @@ void StylesheetMenu::insertInlineStyle()
         return;
     }
     const QString attribute = css::inlineStyleAttribute();
-    insertAt(ed, *close, attribute);
+    undo.runStep([&] { insertAt(ed, *close, attribute); });
     // The attribute and the ">" behind it.
     const int length = static_cast<int>(attribute.size()) + 1;
     ed->select(*close, length);
     ed->paintRange(*close, length, Insertion::markColour());
-    ed->clearUndoHistory();
 }

@@ -142,3 +142,22 @@ TEST_F(PasteModeTest, SchemeDStaysBlackAndReadable)
     w().commands.invoke(toolbar::PasteMode);
     EXPECT_EQ(ed()->backgroundColour(), QColor(0, 0, 0));
 }
+
+TEST_F(PasteModeTest, EachWrapIsOneStepBackAndNoLaterStepBringsTheTypingBack)
+{
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    w().commands.invoke(toolbar::PasteMode);
+    setDocument("ab«»");
+    QTest::keyClicks(ed(), QStringLiteral("cd"));
+    const QString typed = ed()->text();
+    select(ed(), {2, 2});
+    copyAndTick(QStringLiteral("<I></I>"));
+    ASSERT_EQ(ed()->text(), QStringLiteral("ab<I>cd</I>"));
+    w().commands.invoke(toolbar::Undo);
+    EXPECT_EQ(ed()->text(), typed);
+    w().commands.invoke(toolbar::Undo);
+    const QString second = ed()->text();
+    w().commands.invoke(toolbar::Undo);
+    EXPECT_EQ(ed()->text(), second);
+}

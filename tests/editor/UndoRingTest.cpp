@@ -1,3 +1,4 @@
+#include "editor/EditMessages.h"
 #include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
@@ -165,6 +166,7 @@ TEST_F(UndoRingTest, ACommandGoesInOneStepAndNoLaterStepBringsBackWhatAnEarlierO
     struct Case {
         CommandId command;
         CommandId undo;
+        QString question = {}; // answered Yes
     } cases[] = {
         {toolbar::Paste, toolbar::Undo},
         {toolbar::Cut, toolbar::Undo},
@@ -175,18 +177,21 @@ TEST_F(UndoRingTest, ACommandGoesInOneStepAndNoLaterStepBringsBackWhatAnEarlierO
         {edit2_menu::InsertSpace, toolbar::Undo},
         {edit2_menu::Indent, toolbar::Undo},
         {edit2_menu::RemoveIndent, toolbar::Undo},
+        {edit2_menu::CheckGrammar, toolbar::Undo, editmsg::KanaQuestion}, // the half-width ｱ
         {edit_menu::Paste, edit_menu::Undo},
         {toolbar::Bold, toolbar::Undo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command.key);
         QApplication::clipboard()->setText(QStringLiteral("ZZ"));
-        ed()->setText(QStringLiteral("<P>\tx</P>"));
+        ed()->setText(QStringLiteral("<P>\tｱ</P>"));
         ed()->setFocus();
         ed()->setSelectionStart(ed()->textLength());
         QTest::keyClicks(ed(), QStringLiteral("abc"));
         const QString typed = ed()->text();
         ed()->select(4, 1);
+        if (!c.question.isEmpty())
+            dialogs.expectMsg(c.question, MsgResult::Yes);
         w().commands.invoke(c.command);
         EXPECT_NE(ed()->text(), typed);
         w().commands.invoke(c.undo);

@@ -198,6 +198,7 @@ TEST_F(UndoOverPanels, ACommandThatLeavesTheTextAloneKeepsTheTypingUndoable)
         {edit_menu::Recolour, nullptr},
         {edit_menu::Copy, nullptr},
         {edit2_menu::InsertAlignedParagraph, "位置を指定する文字や画像を選択してください。^_^;"},
+        {stylesheet_menu::InsertInlineStyle, "タグの < から > までを選択して下さい。"},
     };
     for (const Case& c : cases) {
         for (Undo how : {Undo::CtrlZ, Undo::EditMenu}) {
