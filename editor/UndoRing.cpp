@@ -121,14 +121,22 @@ bool UndoRing::runFramed(const std::function<bool()>& command, bool snapshotFirs
     return finished;
 }
 
+namespace {
+
+// A command that always finishes.
+std::function<bool()> finishing(const std::function<void()>& command)
+{
+    return [&command] {
+        command();
+        return true;
+    };
+}
+
+} // namespace
+
 void UndoRing::runStep(const std::function<void()>& command)
 {
-    runFramed(
-        [&command] {
-            command();
-            return true;
-        },
-        true);
+    runFramed(finishing(command), true);
 }
 
 bool UndoRing::runStepOrLeave(const std::function<bool()>& command)
@@ -138,10 +146,5 @@ bool UndoRing::runStepOrLeave(const std::function<bool()>& command)
 
 void UndoRing::runOwnStep(const std::function<void()>& command)
 {
-    runFramed(
-        [&command] {
-            command();
-            return true;
-        },
-        false);
+    runFramed(finishing(command), false);
 }

@@ -5,6 +5,7 @@
 #include "editor/EditorControls.h"
 #include "editor/PasteMode.h"
 #include "platform/RichEdit.h"
+#include "support/UndoSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,10 +155,5 @@ TEST_F(PasteModeTest, EachWrapIsOneStepBackAndNoLaterStepBringsTheTypingBack)
     select(ed(), {2, 2});
     copyAndTick(QStringLiteral("<I></I>"));
     ASSERT_EQ(ed()->text(), QStringLiteral("ab<I>cd</I>"));
-    w().commands.invoke(toolbar::Undo);
-    EXPECT_EQ(ed()->text(), typed);
-    w().commands.invoke(toolbar::Undo);
-    const QString second = ed()->text();
-    w().commands.invoke(toolbar::Undo);
-    EXPECT_EQ(ed()->text(), second);
+    expectOneStepBackAndNoReturn([this] { w().commands.invoke(toolbar::Undo); }, [this] { return ed()->text(); }, typed);
 }

@@ -2,6 +2,7 @@
 #include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
+#include "support/UndoSteps.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -194,11 +195,6 @@ TEST_F(UndoRingTest, ACommandGoesInOneStepAndNoLaterStepBringsBackWhatAnEarlierO
             dialogs.expectMsg(c.question, MsgResult::Yes);
         w().commands.invoke(c.command);
         EXPECT_NE(ed()->text(), typed);
-        w().commands.invoke(c.undo);
-        EXPECT_EQ(ed()->text(), typed);
-        w().commands.invoke(c.undo);
-        const QString second = ed()->text();
-        w().commands.invoke(c.undo);
-        EXPECT_EQ(ed()->text(), second);
+        expectOneStepBackAndNoReturn([&] { w().commands.invoke(c.undo); }, [this] { return ed()->text(); }, typed);
     }
 }

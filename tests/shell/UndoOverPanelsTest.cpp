@@ -1,3 +1,4 @@
+#include "PanelOpeners.h"
 #include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "preview/HelpPages.h"
@@ -5,6 +6,7 @@
 #include "shell/ShellMenus.h"
 #include "stylesheet/StylesheetControls.h"
 #include "support/AppFixture.h"
+#include "support/UndoSteps.h"
 #include "toolwindows/ColourPickerControls.h"
 #include "wizards/AdvancedMenu.h"
 #include "wizards/EasyMenu.h"
@@ -151,16 +153,8 @@ TEST_F(UndoOverPanels, EveryPanelOpenedAndClosedLeavesTheTypingUndoable)
     useShippedResource(QStringLiteral("css.txt"));
     start();
     ASSERT_NO_FATAL_FAILURE(activate());
-    const CommandId openers[] = {
-        easy_menu::LineBreakPanel, easy_menu::SpacePanel, easy_menu::TitlePanel, easy_menu::HeadingPanel,
-        easy_menu::BodyColoursPanel, easy_menu::MarginsPanel, easy_menu::CommentPanel, easy_menu::ParagraphPanel,
-        easy_menu::PositionPanel, easy_menu::RawTextPanel, easy_menu::FontPanel, easy_menu::FontSizePanel,
-        easy_menu::FontColourPanel, easy_menu::EmphasisPanel, easy_menu::StrongEmphasisPanel, easy_menu::FontShapePanel,
-        advanced_menu::InsertRule, advanced_menu::InsertImage, advanced_menu::MakeList, advanced_menu::SetLink,
-        advanced_menu::MakeTable, advanced_menu::BackgroundSound, advanced_menu::BackgroundImage,
-        stylesheet_menu::CreateEmptyStylesheet, stylesheet_menu::LinkStylesheet, stylesheet_menu::ShowCssBuilder,
-        edit_menu::Search, edit_menu::Replace, edit2_menu::IndentSettings, toolbar::Image, toolbar::BackgroundSound, file_menu::SaveTemplate,
-    };
+    std::vector<CommandId> openers(std::begin(PanelOpeners), std::end(PanelOpeners));
+    openers.insert(openers.end(), {toolbar::Image, toolbar::BackgroundSound});
     for (const CommandId& opener : openers) {
         for (Undo how : {Undo::CtrlZ, Undo::EditMenu}) {
             SCOPED_TRACE(opener.key);
@@ -224,11 +218,5 @@ TEST_F(UndoOverPanels, AColourFromThePickerTheToolbarOpenedIsOneStepBack)
     w().colourPicker.insertBasicColour(6);
     ASSERT_NE(ed()->text(), Typed);
     ASSERT_NO_FATAL_FAILURE(activate());
-    stepBack(Undo::CtrlZ);
-    EXPECT_EQ(ed()->text(), Typed);
-    // A step back never brings back what an earlier one took away.
-    stepBack(Undo::CtrlZ);
-    const QString second = ed()->text();
-    stepBack(Undo::CtrlZ);
-    EXPECT_EQ(ed()->text(), second);
+    expectOneStepBackAndNoReturn([this] { stepBack(Undo::CtrlZ); }, [this] { return ed()->text(); }, Typed);
 }

@@ -2,6 +2,7 @@
 #include "editor/EditorMenus.h"
 #include "editor/Insertion.h"
 #include "platform/Twips.h"
+#include "support/UndoSteps.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -156,12 +157,7 @@ TEST_F(ClassListTest, AnEntryIsOneStepBackAndAMessageLeavesTheTypingUndoable)
     ed()->select(0, 3);
     choose(u(".red "));
     ASSERT_EQ(ed()->text(), u("<P class=\"red\">text</P>abc"));
-    menu(toolbar::Undo);
-    EXPECT_EQ(ed()->text(), typed);
-    menu(toolbar::Undo);
-    const QString second = ed()->text();
-    menu(toolbar::Undo);
-    EXPECT_EQ(ed()->text(), second);
+    expectOneStepBackAndNoReturn([this] { menu(toolbar::Undo); }, [this] { return ed()->text(); }, typed);
 
     // Refused with a message: the typing is the next thing undone.
     pageLinking(u("Site.CSS"));
