@@ -4,8 +4,9 @@
 #include "platform/Dialogs.h"
 #include "platform/FileMessages.h"
 #include "platform/RichEdit.h"
-#include "platform/TabStrip.h"
 #include "platform/SharedConstants.h"
+#include "platform/TabStrip.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
@@ -127,9 +128,9 @@ void DocumentFiles::finishOpening()
     const bool unchanged = lastRead_.document == &d && lastRead_.sameAsFile
         && lastRead_.path == filePathOf(d);
     if (unchanged)
-        ws.pageFromFileWhenNeeded(n, lastRead_.path, lastRead_.size, lastRead_.modified);
+        ws.copies.pageFromFileWhenNeeded(n, lastRead_.path, lastRead_.size, lastRead_.modified);
     else
-        ws.writePage(ws.tempPagePath(n), d.sourceEditor->text(), d.encoding);
+        ws.copies.writePage(ws.copies.tempPagePath(n), d.sourceEditor->text(), d.encoding);
     lastRead_ = {};
     Q_EMIT fileOpened(n);
 }

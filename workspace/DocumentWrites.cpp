@@ -4,6 +4,7 @@
 #include "platform/FileMessages.h"
 #include "platform/FileStamp.h"
 #include "platform/SharedConstants.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
@@ -95,8 +96,8 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
             *failure = r;
         return WriteOutcome::Failed;
     }
-    ws.fileSavedByUser(path);
-    ws.dropFallbackPage(n);
+    ws.copies.fileSavedByUser(path);
+    ws.copies.dropFallbackPage(n);
     Document& written = ws.doc(n);
     written.diskPath = path;
     written.diskStamp = fileStampOf(path);

@@ -2,6 +2,7 @@
 // file's bytes only when something needs it, and from the text once the text or the file changes.
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
+#include "workspace/TempPages.h"
 
 #include <QDir>
 #include <QFile>
