@@ -77,7 +77,7 @@ TEST_F(RecoveredPagesTest, AFileTheUserNamedLikeAPageIsNeverOfferedWrittenOrDele
     win.ws.sourceEditor(5)->setText(QStringLiteral("<P>typed</P>"));
     win.ws.writeCurrentTempPage();
     EXPECT_NE(win.ws.tempPagePath(5), mine);
-    EXPECT_EQ(readFile(win.ws.tempPagePath(5)), QByteArray("<P>typed</P>"));
+    EXPECT_EQ(readFile(win.ws.tempPagePath(5)), QByteArray("<P>typed</P>\r\n"));
     stop();
 
     // A killed run's listed page comes back, whatever the answer; the user's file stays as it is.
