@@ -94,11 +94,11 @@ bool DocumentFiles::readFile(const QString& folder, const QString& name)
     // The text goes into the editor as UTF-8, in CR LF form with doubled carriage returns
     // cleaned out.
     const QByteArray text = editorForm(r.utf8);
-    // When the editor holds exactly what the file says, its page can be made from the file's
-    // bytes instead of encoding the text again.
+    // When the editor holds exactly what the file says, or its LF lines as CR LF, its page can be
+    // made from the file's bytes instead of turning and encoding the text again.
     const QFileInfo read(full);
-    lastRead_ = LastRead{&d, full, r.exactRoundTrip && text.constData() == r.utf8.constData(), read.size(),
-                         read.lastModified()};
+    const bool sameAsFile = r.exactRoundTrip && (text.constData() == r.utf8.constData() || r.lineEnds == LineEnds::Lf);
+    lastRead_ = LastRead{&d, full, sameAsFile, read.size(), read.lastModified()};
     ed->setTextUtf8(text);
     Q_EMIT ws.textLoaded(n);
     // The file is seen in its editor: the document's source is put on show, and the status bar

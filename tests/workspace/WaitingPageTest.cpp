@@ -75,3 +75,15 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     writeFile(file, "<P>changed elsewhere</P>");
     EXPECT_EQ(readFile(third.ws.tempPagePath(0)), Bytes + "\r\n");
 }
+
+TEST_F(WaitingPageTest, AnLfFileWaitsForItsPageToo)
+{
+    const QString lf = data + QStringLiteral("/lf.html");
+    const QByteArray bytes = "<HTML>\n<P>\x93\xfa</P>\n</HTML>\n";
+    writeFile(lf, bytes);
+    MainWindow& win = start(lf);
+    ASSERT_EQ(win.ws.currentEditor()->text(), QStringLiteral("<HTML>\r\n<P>日</P>\r\n</HTML>\r\n"));
+    EXPECT_EQ(pagesAndLocks(), QStringList()) << "no page and no lock of the run yet";
+    win.ws.writeCurrentTempPage();
+    EXPECT_EQ(readFile(page()), bytes);
+}
