@@ -14,6 +14,16 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace {
+
+// A stylesheet has no preview, so no temporary page: its copy is one of its own.
+bool isStylesheet(const Document& d)
+{
+    return textrules::trimBlanks(d.fileName).endsWith(QStringLiteral(".css"));
+}
+
+} // namespace
+
 CrashCopies::CrashCopies(CrashCopyDocuments& documents, ProgramState& state, Dialogs& dialogs, int pageDelayMs)
     : pages(state.settings)
     , documents_(documents)
@@ -58,6 +68,28 @@ QString CrashCopies::pagePathOf(int n)
     return d.tempPage;
 }
 
+QString CrashCopies::stylesheetCopyPathOf(int n)
+{
+    Document& d = documents_.doc(n);
+    const QString folder = QFileInfo(d.folder.isEmpty() ? state_.programFolder : d.folder).absoluteFilePath();
+    const QString copy = stylesheetCopyOf(d);
+    if (!copy.isEmpty() && QFileInfo(copy).absolutePath() == folder && pages.mayWrite(copy))
+        return copy;
+    const QString chosen = pages.choosePath(folder, n, pagesOfOthers(d), CopyName::StylesheetCopy);
+    stylesheetCopies_.insert(&d, chosen);
+    return chosen;
+}
+
+QStringList CrashCopies::copiesOf(const Document& d) const
+{
+    QStringList copies;
+    for (const QString& page : {d.tempPage, d.fallbackPage, stylesheetCopyOf(d)}) {
+        if (!page.isEmpty())
+            copies << page;
+    }
+    return copies;
+}
+
 QSet<QString> CrashCopies::pagesOfOthers(const Document& d) const
 {
     QSet<QString> pagesOfOthers;
@@ -65,10 +97,8 @@ QSet<QString> CrashCopies::pagesOfOthers(const Document& d) const
         const Document& other = documents_.doc(i);
         if (&other == &d)
             continue;
-        for (const QString& page : {other.tempPage, other.fallbackPage}) {
-            if (!page.isEmpty())
-                pagesOfOthers.insert(page);
-        }
+        for (const QString& page : copiesOf(other))
+            pagesOfOthers.insert(page);
     }
     return pagesOfOthers;
 }
@@ -78,14 +108,20 @@ bool CrashCopies::writeFallbackPage(int n, const QString& text)
     Document& d = documents_.doc(n);
     if (!pages.prepareFallbackFolder())
         return false;
+    const bool stylesheet = isStylesheet(d);
+    // A copy of the other kind (the document was renamed since) is no copy of what it is now.
+    if (!d.fallbackPage.isEmpty() && isStylesheetCopyName(QFileInfo(d.fallbackPage).fileName()) != stylesheet)
+        dropFallbackPage(n);
     if (d.fallbackPage.isEmpty() || !pages.mayWrite(d.fallbackPage))
-        d.fallbackPage = pages.choosePath(pages.fallbackFolder(), n, pagesOfOthers(d));
+        d.fallbackPage = pages.choosePath(pages.fallbackFolder(), n, pagesOfOthers(d),
+                                          stylesheet ? CopyName::StylesheetCopy : CopyName::Page);
     if (!writePage(d.fallbackPage, text, d.encoding))
         return false;
-    // An older page in the document's folder (written before its disk filled up) is no longer
+    // An older copy in the document's folder (written before its disk filled up) is no longer
     // what was typed: a start after a crash offers the new one alone.
-    if (!d.tempPage.isEmpty() && pages.owns(d.tempPage))
-        pages.deletePage(d.tempPage);
+    const QString older = stylesheet ? stylesheetCopyOf(d) : d.tempPage;
+    if (!older.isEmpty() && pages.owns(older))
+        pages.deletePage(older);
     return true;
 }
 
@@ -130,7 +166,7 @@ const Document* CrashCopies::documentOfPage(const QString& page) const
 {
     for (int i = 0; i < documents_.documentCount(); ++i) {
         const Document& d = documents_.doc(i);
-        if (d.tempPage == page || d.fallbackPage == page)
+        if (d.tempPage == page || d.fallbackPage == page || stylesheetCopyOf(d) == page)
             return &d;
     }
     return nullptr;
@@ -190,7 +226,8 @@ bool CrashCopies::writePageFromFile(const QString& path, const QString& file)
 
 bool CrashCopies::writePage(const QString& path, const QString& text, TextEncoding encoding, QString* error)
 {
-    if (isOwnTempPageName(QFileInfo(path).fileName())) {
+    const QString name = QFileInfo(path).fileName();
+    if (isOwnTempPageName(name) || isStylesheetCopyName(name)) {
         const Document* d = documentOfPage(QFileInfo(path).absoluteFilePath());
         const PageCopy copy = pageOfText(text, encoding, d ? d->lineEnds : LineEnds::CrLf);
         return writeOwnPage(path, copy.bytes, copy.form, error);
@@ -276,6 +313,8 @@ void CrashCopies::restoreLeftovers(const std::vector<ListedPage>& leftovers)
             documents_.nameRecoveredDocument(n, folderOf(leftover.documentFile), fileNameOf(leftover.documentFile));
         if (fallback)
             d.fallbackPage = leftover.page;
+        else if (QFileInfo(d.folder).absoluteFilePath() == pageFolder && isStylesheetCopyName(fileNameOf(leftover.page)))
+            stylesheetCopies_.insert(&d, leftover.page);
         else if (QFileInfo(d.folder).absoluteFilePath() == pageFolder)
             d.tempPage = leftover.page;
         d.encoding = recovered.encoding;
@@ -309,9 +348,14 @@ void CrashCopies::takeRecoveredText(int n, const ListedPage& leftover, const QSt
     // the end of the run.
     pages.adopt({leftover});
     if (!d.modified && QFileInfo(d.folder).absoluteFilePath() == QFileInfo(leftover.page).absolutePath()) {
-        if (!d.tempPage.isEmpty() && d.tempPage != leftover.page)
-            pages.deletePage(d.tempPage);
-        d.tempPage = leftover.page;
+        const bool stylesheetCopy = isStylesheetCopyName(fileNameOf(leftover.page));
+        const QString own = stylesheetCopy ? stylesheetCopyOf(d) : d.tempPage;
+        if (!own.isEmpty() && own != leftover.page)
+            pages.deletePage(own);
+        if (stylesheetCopy)
+            stylesheetCopies_.insert(&d, leftover.page);
+        else
+            d.tempPage = leftover.page;
     }
     // A page that holds no more than the document is no change.
     if (d.sourceEditor->text() == text)
@@ -330,19 +374,15 @@ void CrashCopies::forget(const Document& d)
 {
     dirty_.remove(&d);
     waitingPages_.remove(&d);
-    if (!d.tempPage.isEmpty())
-        pages.deletePage(d.tempPage);
-    if (!d.fallbackPage.isEmpty())
-        pages.deletePage(d.fallbackPage);
+    for (const QString& page : copiesOf(d))
+        pages.deletePage(page);
+    stylesheetCopies_.remove(&d);
 }
 
 void CrashCopies::noteSaved(int n)
 {
-    const Document& d = documents_.doc(n);
-    for (const QString& page : {d.tempPage, d.fallbackPage}) {
-        if (!page.isEmpty())
-            pages.noteSaved(page);
-    }
+    for (const QString& page : copiesOf(documents_.doc(n)))
+        pages.noteSaved(page);
 }
 
 void CrashCopies::fileSavedByUser(const QString& path)
@@ -354,12 +394,22 @@ void CrashCopies::fileSavedByUser(const QString& path)
         Document& d = documents_.doc(i);
         if (d.tempPage == saved)
             d.tempPage.clear();
+        if (stylesheetCopyOf(d) == saved)
+            stylesheetCopies_.remove(&d);
     }
 }
 
 void CrashCopies::deletePagesIn(const QString& folder, const QString& keep)
 {
-    pages.deleteOwnPagesIn(folder, keep);
+    // An open document's copy holds its typed text, and is its page.
+    QSet<QString> kept;
+    for (int i = 0; i < documents_.documentCount(); ++i) {
+        for (const QString& page : copiesOf(documents_.doc(i)))
+            kept.insert(page);
+    }
+    if (!keep.isEmpty())
+        kept.insert(QFileInfo(keep).absoluteFilePath());
+    pages.deleteOwnPagesIn(folder, kept);
 }
 
 void CrashCopies::deleteAll()
@@ -371,8 +421,7 @@ void CrashCopies::writeTempPage(int n)
 {
     Document& d = documents_.doc(n);
     dirty_.remove(&d);
-    // A stylesheet has no page.
-    const bool stylesheet = textrules::trimBlanks(d.fileName).endsWith(QStringLiteral(".css"));
+    const bool stylesheet = isStylesheet(d);
     // A page still to be made from its file is made from it, without encoding the text again.
     if (waitingPages_.contains(&d) && !stylesheet && writeWaitingPage(n, pagePathOf(n))) {
         lastTempFailure_.clear();
@@ -383,8 +432,10 @@ void CrashCopies::writeTempPage(int n)
         return;
     if (d.folder.isEmpty())
         d.folder = state_.programFolder;
-    if (stylesheet)
+    if (stylesheet) {
+        writeStylesheetCopy(n, t);
         return;
+    }
     const QString path = tempPagePath(n);
     QString error;
     if (writePage(path, t, d.encoding, &error)) {
@@ -392,8 +443,29 @@ void CrashCopies::writeTempPage(int n)
         dropFallbackPage(n);
         return;
     }
+    keepElsewhere(n, t, path);
+}
+
+void CrashCopies::writeStylesheetCopy(int n, const QString& text)
+{
+    const Document& d = documents_.doc(n);
+    // A stylesheet as it was read or saved needs no copy: its file holds it.
+    if (!d.modified)
+        return;
+    const QString path = stylesheetCopyPathOf(n);
+    if (writePage(path, text, d.encoding)) {
+        lastTempFailure_.clear();
+        dropFallbackPage(n);
+        return;
+    }
+    keepElsewhere(n, text, path);
+}
+
+void CrashCopies::keepElsewhere(int n, const QString& text, const QString& path)
+{
+    const Document& d = documents_.doc(n);
     // What was typed is kept in the fallback folder instead, for a start after a crash to offer.
-    const bool kept = d.modified && writeFallbackPage(n, t);
+    const bool kept = d.modified && writeFallbackPage(n, text);
     // Tell the user once; the next focus change tries again without another message.
     const QString failure = kept ? d.fallbackPage : path;
     if (lastTempFailure_ == failure)
@@ -402,6 +474,11 @@ void CrashCopies::writeTempPage(int n)
     if (kept) {
         dlg_.message(QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めないので、入力中のデータｰは次の場所に残しています。プログラムが異常終了したときは、次の起動で復活できます。")
                      + CrLf + d.fallbackPage);
+        return;
+    }
+    if (d.modified) {
+        dlg_.message(QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めず、ほかに残せる場所もないので、入力中のデータｰの控えはありません。プログラムが異常終了したときは、入力中のデータｰは復活できません。")
+                     + CrLf + path);
         return;
     }
     dlg_.message(QStringLiteral("プレビュー用の一時ファイルが書き込めませんでした。フォルダーがあるか、書き込めるかを確かめてください。")

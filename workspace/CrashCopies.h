@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <vector>
 
@@ -21,7 +22,11 @@ struct ProgramState;
 // the browser go by: when a copy is written (a pause in the typing, a focus change, a command),
 // where (beside the document's file, or in the fallback folder when its folder cannot take it),
 // in what form (PageText.h), how the copies are listed (TempPages), and how the next start
-// offers them and takes them back into documents. A document's copy is its temporary page.
+// offers them and takes them back into documents.
+//
+// A document with a preview has its copy in its temporary page, "$$$NNN.html". A stylesheet,
+// which has no preview, has a copy of its own, "$$$NNN.css", written only while it holds changes
+// and listed with the stylesheet's file like a page, so that no page ever shows it.
 class CrashCopies : public QObject {
     Q_OBJECT
 
@@ -35,7 +40,8 @@ public:
 
     // Document n's text changed: its page is written at most the page delay later.
     void textChanged(int n);
-    // Writes document n's temporary page now (not for a blank document or a stylesheet).
+    // Writes document n's copy now: its temporary page, or a stylesheet's own copy while it holds
+    // changes; nothing for a blank document.
     void writeTempPage(int n);
     // The temporary page of document n: chosen when first needed in the document's folder. A page
     // still waiting to be made from the document's file is written first.
@@ -75,6 +81,13 @@ public:
 
 private:
     void writeDirtyCopies();
+    // A stylesheet's copy, in its folder or else in the fallback folder.
+    void writeStylesheetCopy(int n, const QString& text);
+    // The copy at path could not be written: what was typed goes into the fallback folder, and
+    // the user is told once where it is, or that it has no copy.
+    void keepElsewhere(int n, const QString& text, const QString& path);
+    // The copy of a stylesheet document, or empty when it has none.
+    QString stylesheetCopyOf(const Document& d) const { return stylesheetCopies_.value(&d); }
     void restoreLeftovers(const std::vector<ListedPage>& leftovers);
     // The document that a recovered page of `file` goes into: the one that holds the file, or
     // one that an earlier page of it came back as; -1 when none.
@@ -96,7 +109,10 @@ private:
     bool writePageFromFile(const QString& path, const QString& file);
     // The page name of document n, chosen in its folder when first needed.
     QString pagePathOf(int n);
-    // The pages of the documents other than d.
+    // The name of stylesheet document n's own copy, chosen in its folder when first needed.
+    QString stylesheetCopyPathOf(int n);
+    // The pages and copies of a document, and those of the documents other than d.
+    QStringList copiesOf(const Document& d) const;
     QSet<QString> pagesOfOthers(const Document& d) const;
     // Document n's folder cannot take its page: the page goes into the fallback folder. True
     // when it was written there.
@@ -121,4 +137,6 @@ private:
         QDateTime modified;
     };
     QHash<const Document*, PageSource> waitingPages_;
+    // The copies of stylesheet documents in their folders, absolute.
+    QHash<const Document*, QString> stylesheetCopies_;
 };

@@ -90,7 +90,7 @@ public:
     bool saveDocumentAs(int n);
     // Saves every modified document.
     void saveAll();
-    // Deletes this run's own temporary pages in a folder, except the file `keep`.
+    // Deletes this run's own pages in a folder that no open document needs, except `keep`.
     void deleteTempPagesIn(const QString& folder, const QString& keep = QString());
     // The text a save writes: the whole text with regions expanded, ending in one line break.
     QString savedText(int n) const;

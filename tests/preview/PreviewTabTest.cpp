@@ -177,7 +177,9 @@ TEST_F(PreviewTabTest, AStylesheetDocumentHasNoPreview)
         EXPECT_FALSE(browserShown(1));
         EXPECT_EQ(win.ws.currentIndex(), 1);
         EXPECT_EQ(win.ws.tabStrip().tabImage(4), 14);
-        stop();
+        // The stylesheet's typed text has a copy that a crash would leave: the run ends as usual.
+        dialogs.expectMsg(QStringLiteral("番目のファイルが保存されていません"), MsgResult::Yes);
+        ASSERT_TRUE(quit());
     }
 }
 
