@@ -95,12 +95,19 @@ bool isListedPageIn(const QString& folder, const QString& page)
 
 // The file a listed page's document held, when it lies in the page's folder: a run writes a
 // page beside its document, so a list that names a file elsewhere did not come from a run. Only
-// the fallback folder, the program's own, holds pages of documents in other folders.
+// the fallback folder, the program's own, holds pages of documents in other folders. Wherever the
+// list is, the name must stand for a plain file or for nothing: a symbolic link there, wherever it
+// leads, may have come with the list (or since the crash) to lead the document's first save out of
+// its folder.
 QString documentFileIn(const QString& folder, const QString& file, bool fallbackFolder)
 {
     const QFileInfo info(file);
     const bool beside = fallbackFolder || QDir::cleanPath(info.absolutePath()) == folder;
-    return info.isAbsolute() && beside ? QDir::cleanPath(file) : QString();
+    if (!info.isAbsolute() || !beside)
+        return QString();
+    const QFileInfo named(QDir::cleanPath(file));
+    const bool plainOrNothing = !named.isSymLink() && (named.isFile() || !named.exists());
+    return plainOrNothing ? named.filePath() : QString();
 }
 
 // Whether a folder holds a page that a start would offer back or that a running instance holds.

@@ -73,7 +73,8 @@ public:
 
     // The leftover pages in the folders the last runs wrote pages in (and `alsoIn`), by folder and
     // then by name, with their forms and the files their documents held where a list names them;
-    // a file that is not in the page's own folder is left out, as no run writes a page elsewhere.
+    // a file that is not in the page's own folder is left out, as no run writes a page elsewhere,
+    // and so is a name there that stands for a symbolic link or for anything but a plain file.
     // Pages of instances that are still running and the run's own pages are left out.
     std::vector<ListedPage> leftoverPages(const QString& alsoIn) const;
 
