@@ -11,10 +11,10 @@ class ControlRegistry;
 class UndoRing;
 
 // The execute-button dispatcher: every press of an execute button (workspace/ExecuteButtons.h)
-// runs the button's branch as one step of undo (UndoRing::runStep): what it changes in the text
-// is undone through the undo ring, and a press that leaves the text alone (a close box, a help
-// button) leaves the undo as it was. The subsystem that owns a button's target fills in its
-// branch; a button without a branch does nothing.
+// runs the button's branch as one step of undo (UndoRing::runStepOrLeave): what it changes in
+// the text is undone through the undo ring, and a press that leaves the text alone (a close box,
+// a help button) leaves the undo as it was. The subsystem that owns a button's target fills in
+// its branch; a button without a branch does nothing.
 class Dispatcher {
 public:
     static constexpr int ButtonCount = ExecuteButtonCount;
