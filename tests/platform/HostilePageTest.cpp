@@ -46,7 +46,7 @@ QString hostileSite(const QString& root, const QString& secretPath)
 {
     const QString site = root + QStringLiteral("/site");
     QDir().mkpath(site);
-    const QString secretUrl = QUrl::fromLocalFile(secretPath).toString();
+    const QString secretUrl = QUrl::fromLocalFile(secretPath).toString(QUrl::FullyEncoded);
     const QString tries = QStringLiteral("['%1', '%2', '../secret.txt', 'sub/../../secret.txt']").arg(secretPath, secretUrl);
     writeFile(site + QStringLiteral("/pic.png"), pngBytes());
     writeFile(site + QStringLiteral("/style.css"), "#styled { color: rgb(1, 2, 3); }\n");
@@ -103,7 +103,7 @@ QString hostileSite(const QString& root, const QString& secretPath)
         "</SCRIPT>\n"
         "<IFRAME src=\"frame.html\"></IFRAME>\n"
         "<SCRIPT src=\"own.js\"></SCRIPT><SCRIPT src=\"attack.js\"></SCRIPT>\n"
-        "</BODY></HTML>\n").arg(QUrl::fromLocalFile(site + QStringLiteral("/pic.png")).toString());
+        "</BODY></HTML>\n").arg(QUrl::fromLocalFile(site + QStringLiteral("/pic.png")).toString(QUrl::FullyEncoded));
     const QString path = site + QStringLiteral("/hostile.html");
     writeFile(path, page.toUtf8());
     return path;
