@@ -18,6 +18,7 @@
 #include "platform/TextRules.h"
 #include "workspace/DocumentFiles.h"
 #include "workspace/DocumentText.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/Workspace.h"
 
 #include <QAction>
@@ -205,8 +206,8 @@ void ToolbarButtons::showInBrowser()
     Document& d = ws.current();
     if (d.folder.isEmpty())
         d.folder = ws.state.programFolder;
-    const QString path = ws.tempPagePath(ws.currentIndex());
-    if (!ws.writePage(path, expandedText(d), d.encoding)) {
+    const QString path = ws.copies.tempPagePath(ws.currentIndex());
+    if (!ws.copies.writePage(path, expandedText(d), d.encoding)) {
         ws.dlg.message(editmsg::BrowserPageNotWritten + CrLf + path);
         return;
     }

@@ -6,6 +6,7 @@
 #include "editor/UndoRing.h"
 #include "platform/CommandRegistry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileMessages.h"
 #include "platform/RichEdit.h"
 #include "platform/SharedConstants.h"
 #include "platform/TextRules.h"
@@ -249,8 +250,9 @@ void StylesheetMenu::createStylesheet()
     QString folder = ws.doc(0).folder;
     if (folder.isEmpty())
         folder = ws.state.programFolder;
-    if (QFileInfo::exists(folder + QLatin1Char('/') + name)
-        && !askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?")))
+    const QString path = folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(path)
+        && !askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?") + linkDestinationLine(path)))
         return;
     if (!ws.addDocument(folder))
         return;

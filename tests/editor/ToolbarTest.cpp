@@ -124,7 +124,7 @@ TEST_F(ToolbarTest, BrowserButtonWritesTheWholePageAndOpensIt)
     const QString page = d.folder + QStringLiteral("/$$$000.html");
     ASSERT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(page)}));
     const TextReadResult written = readTextFile(page);
-    EXPECT_EQ(written.text, QStringLiteral("<HTML><BODY>\r\n本文</BODY></HTML>"));
+    EXPECT_EQ(written.text, QStringLiteral("<HTML><BODY>\r\n本文</BODY></HTML>\r\n"));
 }
 
 TEST_F(ToolbarTest, BrowserButtonTellsWhenThePageCannotBeWritten)
