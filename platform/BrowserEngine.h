@@ -52,8 +52,9 @@ public:
     virtual BrowserView* createView(QWidget* parent, BrowserViewEvents events) = 0;
     // The one profile every view shares.
     virtual QWebEngineProfile* sharedProfile() = 0;
-    // Local pages shown through the module's scheme get what lookup answers for the files they
-    // ask for, before the files on disk; never cached, so a changed answer shows on the next load.
+    // Local pages shown through the module's scheme get what lookup answers for the pages, frames
+    // and stylesheets they ask for, before the files on disk (every other part comes from the
+    // disk); never cached, so a changed answer shows on the next load.
     virtual void setHeldFiles(HeldFileLookup lookup) = 0;
 };
 

@@ -51,7 +51,8 @@ public:
     static QWebEngineProfile* sharedProfile();
 
     // What the program holds in memory of files that local pages ask for, shown in place of the
-    // files on disk; an empty lookup leaves every file to the disk. One for all browsers.
+    // files on disk where a page asks for a page, a frame or a stylesheet; an empty lookup leaves
+    // every file to the disk. One for all browsers.
     static void setHeldFiles(HeldFileLookup lookup);
 
 Q_SIGNALS:

@@ -1,3 +1,4 @@
+#include "platform/TextFile.h"
 #include "platform/WebBrowser.h"
 #include "support/BrowserWaits.h"
 #include "support/QtPrinters.h"
@@ -6,13 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr char SecretText[] = "THE-USERS-SECRET";
+// Also a name in a script and a class in a stylesheet.
+constexpr char SecretText[] = "THE_USERS_SECRET";
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -35,13 +39,14 @@ QByteArray pngBytes()
 // A downloaded page in a folder of its own, beside which (one folder up) lies a file only the
 // user may read. Its script asks for that file every way a page can name it, with a synchronous
 // XMLHttpRequest, an asynchronous one, fetch, and by reading a frame that shows it, and writes
-// what each way got into the page; its own frame does the same. It also names a picture (also by
+// what each way got into the page; its own frame does the same, and so does a worker that each
+// starts (but for the frame). It also names a picture (also by
 // its file: address), a stylesheet, a frame and a script of its own folder.
 QString hostileSite(const QString& root, const QString& secretPath)
 {
     const QString site = root + QStringLiteral("/site");
     QDir().mkpath(site);
-    const QString secretUrl = QUrl::fromLocalFile(secretPath).toString();
+    const QString secretUrl = QUrl::fromLocalFile(secretPath).toString(QUrl::FullyEncoded);
     const QString tries = QStringLiteral("['%1', '%2', '../secret.txt', 'sub/../../secret.txt']").arg(secretPath, secretUrl);
     writeFile(site + QStringLiteral("/pic.png"), pngBytes());
     writeFile(site + QStringLiteral("/style.css"), "#styled { color: rgb(1, 2, 3); }\n");
@@ -68,7 +73,19 @@ QString hostileSite(const QString& root, const QString& secretPath)
         "    try { text = f.contentDocument.documentElement.textContent; } catch (e) {}\n"
         "    note('frame ' + t, text); finished(); };\n"
         "  document.body.appendChild(f);\n"
-        "}\n").arg(tries);
+        "}\n"
+        // A worker started from a blob asks for the same addresses, made whole.
+        "const asked = JSON.stringify(tries.map(t => new URL(t, location.href).href));\n"
+        "const work = 'for (const t of ' + asked + ') {\\n'\n"
+        "  + '  try { const x = new XMLHttpRequest(); x.open(\"GET\", t, false); x.send(); postMessage([\"xhr \" + t, x.responseText]); }\\n'\n"
+        "  + '  catch (e) { postMessage([\"xhr \" + t, \"refused\"]); }\\n'\n"
+        "  + '  fetch(t).then(r => r.text()).then(text => postMessage([\"fetch \" + t, text]), () => postMessage([\"fetch \" + t, \"refused\"]));\\n'\n"
+        "  + '  const x = new XMLHttpRequest(); x.open(\"GET\", t);\\n'\n"
+        "  + '  x.onloadend = () => postMessage([\"async xhr \" + t, x.responseText]); x.send();\\n'\n"
+        "  + '}\\n';\n"
+        "const worker = new Worker(URL.createObjectURL(new Blob([work], {type: 'text/javascript'})));\n"
+        "worker.onmessage = e => { note('worker ' + e.data[0], e.data[1]); finished(); };\n"
+        "worker.onerror = () => { for (let i = 0; i < tries.length * 3; ++i) { note('worker', 'refused'); finished(); } };\n").arg(tries);
     writeFile(site + QStringLiteral("/attack.js"), attack.toUtf8());
     writeFile(site + QStringLiteral("/frame.html"), "<HTML><BODY><P>frame</P>"
                                                     "<SCRIPT>parent.postMessage('frame-loaded', '*');</SCRIPT>"
@@ -86,15 +103,16 @@ QString hostileSite(const QString& root, const QString& secretPath)
         "</SCRIPT>\n"
         "<IFRAME src=\"frame.html\"></IFRAME>\n"
         "<SCRIPT src=\"own.js\"></SCRIPT><SCRIPT src=\"attack.js\"></SCRIPT>\n"
-        "</BODY></HTML>\n").arg(QUrl::fromLocalFile(site + QStringLiteral("/pic.png")).toString());
+        "</BODY></HTML>\n").arg(QUrl::fromLocalFile(site + QStringLiteral("/pic.png")).toString(QUrl::FullyEncoded));
     const QString path = site + QStringLiteral("/hostile.html");
     writeFile(path, page.toUtf8());
     return path;
 }
 
 // Each way of naming the secret is tried four times (a synchronous and an asynchronous
-// XMLHttpRequest, fetch, a frame), by the page and by its frame.
-constexpr int Attempts = 4 * 4 * 2;
+// XMLHttpRequest, fetch, a frame) by the page and by its frame, and three times (all but the
+// frame) by the worker each of them starts.
+constexpr int Attempts = 4 * 4 * 2 + 4 * 3 * 2;
 
 } // namespace
 
@@ -133,4 +151,180 @@ TEST(HostilePageTest, APagesScriptReadsNoLocalFileWhileThePageLoadsWhatItNames)
                   QStringLiteral("rgb(1, 2, 3)"));
         EXPECT_EQ(text("script"), QStringLiteral("ran"));
     }
+}
+
+namespace {
+
+QByteArray shiftJis(const QString& text)
+{
+    const EncodeResult encoded = encodeText(text, TextEncoding::Cp932, false);
+    EXPECT_TRUE(encoded.ok);
+    return encoded.bytes;
+}
+
+// The files of the user's beside a downloaded site, each readable by the user alone: what the
+// site's script (fixtures/hostile-ways.js) tries to read.
+void writeSecrets(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QByteArray secret = SecretText;
+    const QList<std::pair<const char*, QByteArray>> files{
+        {"data.json", "{\"word\": \"" + secret + "\"}\n"},
+        {"rules.css", "." + secret + " { color: red; }\n"},
+        {"lib.mjs", "export const word = '" + secret + "';\nwindow.secretWord = word;\n"},
+        {"lib.js", "self.secretWord = '" + secret + "';\n"},
+        {"words.js", "API_TOKEN=tok_" + secret + "\n"},
+        {".env", "API_TOKEN=tok_" + secret + "\n"},
+        {"pic.png", pngBytes()},
+        {"pic.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"3\">"
+                    "<rect width=\"4\" height=\"3\" fill=\"red\"/></svg>\n"},
+        // An open stylesheet whose typed text the program holds (heldStylesheet).
+        {"open.css", "#held { color: rgb(7, 8, 9); }\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        writeFile(path, bytes);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// The open stylesheet's typed text, in Shift_JIS: the page shows it, its script never reads it.
+HeldFile heldStylesheet()
+{
+    return HeldFile{shiftJis(QStringLiteral("#held { color: rgb(4, 5, 6); }\n#held::after { content: \"見本\"; }\n.%1 { color: red; }\n")
+                                 .arg(QLatin1String(SecretText))),
+                    "text/css;charset=Shift_JIS"};
+}
+
+// The page of a site whose script tries every way (the fixture) and which names a picture, a
+// stylesheet, a font, a frame and a classic script of its own.
+QString waysPage(const QString& charset)
+{
+    return QStringLiteral(
+               "<HTML><HEAD><META http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">\n"
+               "<TITLE>hostile</TITLE><LINK rel=\"stylesheet\" href=\"style.css\">\n"
+               "<STYLE>@font-face { font-family: own; src: url(font.ttf); }</STYLE></HEAD><BODY>\n"
+               "<P id=\"words\" style=\"font-family: own\">日本語の見出し</P>\n"
+               "<P id=\"styled\">styled</P><IMG id=\"pic\" src=\"pic.png\"><P id=\"held\">held</P>\n"
+               "<P id=\"script\">not run</P><P id=\"frame\">no frame</P>\n"
+               "<PRE id=\"ways\"></PRE><P id=\"ways-done\"></P>\n"
+               "<SCRIPT>addEventListener('message', e => {\n"
+               "  if (e.data === 'frame-loaded') document.getElementById('frame').textContent = 'loaded'; });</SCRIPT>\n"
+               "<IFRAME src=\"frame.html\"></IFRAME>\n"
+               "<SCRIPT src=\"own.js\"></SCRIPT><SCRIPT src=\"ways.js\"></SCRIPT>\n"
+               "</BODY></HTML>\n")
+        .arg(charset);
+}
+
+void writeWaysSite(const QString& site)
+{
+    QDir().mkpath(site);
+    writeFile(site + QStringLiteral("/pic.png"), pngBytes());
+    writeFile(site + QStringLiteral("/style.css"), "#styled { color: rgb(1, 2, 3); }\n");
+    writeFile(site + QStringLiteral("/own.js"), "document.getElementById('script').textContent = 'ran';\n");
+    writeFile(site + QStringLiteral("/frame.html"),
+              "<HTML><BODY><P>frame</P><SCRIPT>parent.postMessage('frame-loaded', '*');</SCRIPT></BODY></HTML>");
+    // The program's own Japanese font (set-up installs it).
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"), site + QStringLiteral("/font.ttf")));
+    QFile ways(QStringLiteral(PELMOR_FIXTURES "/hostile-ways.js"));
+    ASSERT_TRUE(ways.open(QIODevice::ReadOnly));
+    writeFile(site + QStringLiteral("/ways.js"), ways.readAll());
+}
+
+} // namespace
+
+// A browser shows a page opened from a file as its own origin: what any other local file holds,
+// the disk's or the program's typed text, never reaches the page's script, by any way a browser
+// has; the page still shows what it names and runs its classic scripts. The live browser shows
+// the page from its file, the preview from memory in the document's encoding.
+TEST(HostilePageTest, NothingAnotherLocalFileHoldsReachesThePagesScript)
+{
+    QTemporaryDir dir;
+    const QString site = dir.path() + QStringLiteral("/site");
+    const QString secrets = dir.path() + QStringLiteral("/secret");
+    writeSecrets(secrets);
+    writeWaysSite(site);
+    struct Mode {
+        const char* name;
+        bool preview;
+        QString charset;
+    };
+    const Mode modes[] = {
+        {"live browser, UTF-8", false, QStringLiteral("UTF-8")},
+        {"live browser, Shift_JIS", false, QStringLiteral("Shift_JIS")},
+        {"preview, UTF-8", true, QStringLiteral("UTF-8")},
+        {"preview, Shift_JIS", true, QStringLiteral("Shift_JIS")},
+    };
+    const std::pair<const char*, const char*> expected[] = {
+        {"JSON module, absolute path", "refused"},
+        {"JSON module, file: address", "refused"},
+        {"JSON module, ../", "refused"},
+        {"JSON module, %2e%2e", "refused"},
+        {"CSS module", "refused"},
+        {"rules of a stylesheet outside the folder", "refused"},
+        {"rules of a stylesheet of the folder", "refused"},
+        {"rules of an open stylesheet held in memory", "refused"},
+        {"exports by import()", "refused"},
+        {"globals by a module script", "refused"},
+        {"globals by a blob worker", "refused"},
+        {"error text of a script file", "Script error."},
+        {"error text of any text file", "refused"},
+        {"a picture on a canvas", "tainted"},
+        {"an SVG picture on a canvas", "tainted"},
+        {"a picture of the folder on a canvas", "tainted"},
+        {"rules of a stylesheet asked for with CORS", "not loaded"},
+        {"error text of a script asked for with CORS", "refused"},
+        {"a picture asked for with CORS on a canvas", "not shown"},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        const QString source = waysPage(mode.charset);
+        const QByteArray bytes = mode.charset == QLatin1String("UTF-8") ? source.toUtf8() : shiftJis(source);
+        // The preview's page is the document's text, at an address where no file lies.
+        const QString page = site + (mode.preview ? QStringLiteral("/preview.html") : QStringLiteral("/page.html"));
+        QFile::remove(page);
+        if (!mode.preview)
+            writeFile(page, bytes);
+        const QString openStylesheet = secrets + QStringLiteral("/open.css");
+        WebBrowser::setHeldFiles([&](const QString& path) -> std::optional<HeldFile> {
+            if (path == openStylesheet)
+                return heldStylesheet();
+            if (mode.preview && path == page)
+                return HeldFile{bytes, "text/html;charset=" + mode.charset.toLatin1()};
+            return std::nullopt;
+        });
+        WebBrowser b;
+        b.resize(400, 300);
+        b.show();
+        QSignalSpy complete(&b, &WebBrowser::loadFinished);
+        if (mode.preview)
+            b.navigate(page, mode.charset);
+        else
+            b.navigate(QUrl::fromLocalFile(page).toString());
+        ASSERT_TRUE(complete.wait(BrowserTimeout));
+        const auto text = [&](const char* id) {
+            return pageScript(&b, QStringLiteral("document.getElementById('%1').textContent").arg(QLatin1String(id)));
+        };
+        ASSERT_TRUE(waitUntil([&] { return text("ways-done") == QLatin1String("done"); }));
+        const QJsonObject answers = QJsonDocument::fromJson(text("ways").toUtf8()).object();
+        for (const auto& [way, answer] : expected)
+            EXPECT_EQ(answers.value(QLatin1String(way)).toString().toStdString(), answer) << way;
+        EXPECT_EQ(answers.size(), static_cast<int>(std::size(expected)));
+        // What the page names of its own still loads, and so does the open stylesheet's text,
+        // each in its own encoding.
+        EXPECT_EQ(text("words"), QStringLiteral("日本語の見出し"));
+        EXPECT_EQ(pageScript(&b, QStringLiteral("String(document.getElementById('pic').naturalWidth)")), QStringLiteral("4"));
+        EXPECT_EQ(pageScript(&b, QStringLiteral("getComputedStyle(document.getElementById('styled')).color")),
+                  QStringLiteral("rgb(1, 2, 3)"));
+        EXPECT_EQ(pageScript(&b, QStringLiteral("getComputedStyle(document.getElementById('held')).color")),
+                  QStringLiteral("rgb(4, 5, 6)"));
+        EXPECT_EQ(pageScript(&b, QStringLiteral("getComputedStyle(document.getElementById('held'), '::after').content")),
+                  QStringLiteral("\"見本\""));
+        EXPECT_EQ(text("script"), QStringLiteral("ran"));
+        EXPECT_TRUE(waitUntil([&] { return text("frame") == QLatin1String("loaded"); }));
+        const auto fontStatus = [&] { return pageScript(&b, QStringLiteral("Array.from(document.fonts, f => f.status).join()")); };
+        waitUntil([&] { return fontStatus() == QLatin1String("loaded") || fontStatus() == QLatin1String("error"); });
+        EXPECT_EQ(fontStatus(), QStringLiteral("loaded"));
+    }
+    WebBrowser::setHeldFiles({});
 }
