@@ -33,6 +33,29 @@ inline QString htmlOfSize(qsizetype bytes)
     return text;
 }
 
+// A manual's printable page of about `bytes` bytes of UTF-8 with LF line ends, as such pages
+// are: sections of a heading, a paragraph with inline code and a link, a code block and a list.
+inline QString lfManualPage(qsizetype bytes)
+{
+    const QString section = QStringLiteral(
+        "<section><h3 id=\"api_%1\"><code>files.read(path[, options], done)</code> <a href=\"#api_%1\">#</a></h3>\n"
+        "<p>Reads the whole of a file. The <code>options</code> name its encoding; see <a href=\"#api_%1\">the "
+        "options</a>. 日本語の説明が少し入ります。</p>\n"
+        "<pre><code class=\"language-js\">import { read } from 'files';\n\nread('/etc/hosts', (error, data) =&gt; {\n"
+        "  if (error) throw error;\n  console.log(data);\n});\n</code></pre>\n"
+        "<ul>\n<li><code>path</code> &lt;string&gt; the file's name</li>\n<li><code>options</code> &lt;Object&gt;</li>\n"
+        "</ul>\n</section>\n");
+    QString text = QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                                  "<title>All</title>\n</head>\n<body>\n");
+    qsizetype size = text.toUtf8().size();
+    for (int i = 0; size < bytes; ++i) {
+        const QString s = section.arg(i);
+        size += s.toUtf8().size();
+        text += s;
+    }
+    return text + QStringLiteral("</body>\n</html>\n");
+}
+
 // A page of nested elements: `depth` blocks of the DIV family, each inside the one before, with
 // a paragraph in the innermost. Every line is one tab deeper than the one before, so the
 // re-indented page grows with the square of the depth.

@@ -1,6 +1,6 @@
 // A fresh start as a user meets it: a new process of the real program, offscreen, with a 10 MB
-// code page 932 page on its command line, from launch until its window is shown and its event
-// loop is first idle. Wall time is the iteration time;
+// code page 932 page (or a 12 MB UTF-8 page with LF line ends) on its command line, from launch
+// until its window is shown and its event loop is first idle. Wall time is the iteration time;
 // the process's CPU time is a counter. Every start has an empty home of its own, so that nothing
 // an earlier run left asks a question; one that has not ended after five minutes is stopped.
 // bench/launch_side_by_side.sh measures the same start under a real X server, beside a peer.
@@ -156,6 +156,16 @@ void BM_LaunchWithLargeFile(benchmark::State& state)
     runLaunches(state, {pages.path() + QLatin1Char('/') + name}, pages.path());
 }
 BENCHMARK(BM_LaunchWithLargeFile)->Arg(LargePageBytes)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// A page of the size of a manual's printable page: UTF-8 with LF line ends, as such pages are.
+void BM_LaunchWithLargeLfFile(benchmark::State& state)
+{
+    QTemporaryDir pages;
+    const QString name = QStringLiteral("all.html");
+    writeBytes(pages.path() + QLatin1Char('/') + name, bench::lfManualPage(state.range(0)).toUtf8());
+    runLaunches(state, {pages.path() + QLatin1Char('/') + name}, pages.path());
+}
+BENCHMARK(BM_LaunchWithLargeLfFile)->Arg(12'000'000)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_LaunchEmpty(benchmark::State& state)
 {
