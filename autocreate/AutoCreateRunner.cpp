@@ -16,6 +16,7 @@
 #include "wizards/generators/PageSkeletons.h"
 #include "workspace/DocumentFiles.h"
 #include "workspace/PathHelpers.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/Workspace.h"
 #include "wizards/generators/GeneratorSupport.h"
 
@@ -178,7 +179,7 @@ void AutoCreateRunner::putPage(int n, const QString& name, const QString& folder
     d.lineEnds = LineEnds::CrLf;
     ws.nameDocument(n, folder, name);
     colour.recolour(ed);
-    ws.writeTempPage(n);
+    ws.copies.writeTempPage(n);
 }
 
 void AutoCreateRunner::writePageFile(int n)

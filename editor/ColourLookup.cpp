@@ -33,13 +33,14 @@ void ColourLookup::applyPickedColour(const QString& cs)
     const QStringList& names = colourNames();
     const QString text = ed->text();
     const ColourInsertion c = colourInsertion(text, selectionOf(ed), cs, names);
-    ctx.undo.takeSnapshot();
-    if (c.kind == ColourInsertion::Replace) {
-        select(ed, c.selection);
-        ed->replaceSelection(c.replacement);
-    } else {
-        insertWrap(ctx.insert, ed, c.wrap);
-    }
+    ctx.undo.runStep([&] {
+        if (c.kind == ColourInsertion::Replace) {
+            select(ed, c.selection);
+            ed->replaceSelection(c.replacement);
+        } else {
+            insertWrap(ctx.insert, ed, c.wrap);
+        }
+    });
     if (colourApplied)
         colourApplied(c.kind == ColourInsertion::Replace ? c.replacement : QString());
 }

@@ -38,19 +38,12 @@ Edit2Menu::Edit2Menu(EditContext& context, ToolbarButtons& toolbarCommands, Gram
 void Edit2Menu::declareMenu()
 {
     ctx.commands.addMenuBarMenu(edit2_menu::Menu, QStringLiteral("編集2(&G)"));
-    // Tag insertions: an undo snapshot first, and afterwards the editor's own undo emptied.
+    // Insertions, each one step of undo; one that only opens a panel leaves the undo alone.
     const auto framed = [this](std::function<void()> command) {
-        return [this, command = std::move(command)] {
-            ctx.undo.takeSnapshot();
-            command();
-            ctx.emptyUndoBuffer();
-        };
+        return [this, command = std::move(command)] { ctx.undo.runStep(command); };
     };
     const ItemActions actions = {
-        {1, [this] {
-             ctx.undo.takeSnapshot();
-             Q_EMIT spaceRequested();
-         }},
+        {1, framed([this] { Q_EMIT spaceRequested(); })},
         {2, framed([this] { ctx.insert.insertLineBreakTag(); })},
         {4, framed([this] { Q_EMIT alignedParagraphRequested(); })},
         {5, framed([this] { Q_EMIT alignedDivisionRequested(); })},
@@ -59,7 +52,7 @@ void Edit2Menu::declareMenu()
         {9, framed([this] { toolbar.setTextStyle(1); })},
         {11, framed([this] { Q_EMIT colourPickerRequested(); })},
         {12, [this] { Q_EMIT tagDictionaryRequested(); }},
-        {14, [this] { grammar.runCheck(); }},
+        {14, [this] { ctx.undo.runOwnStep([this] { grammar.runCheck(); }); }},
         {16, [this] { Q_EMIT helpPageRequested(HelpPage::Regions); }},
         {17, [this] { regions.foldAllButSelection(); }},
         {18, [this] { regions.foldSelection(); }},
@@ -73,12 +66,11 @@ void Edit2Menu::declareMenu()
              regions.showHeaderAndFooter(ctx.ws.currentIndex());
              ctx.colour.recolourCurrent();
          }},
-        {26, [this] { reindentHtml(); }},
-        {27, [this] {
-             ctx.undo.takeSnapshot();
+        {26, [this] { ctx.undo.runOwnStep([this] { reindentHtml(); }); }},
+        {27, framed([this] {
              removeIndentation();
              ctx.colour.recolourCurrent();
-         }},
+         })},
         {28, [this] { showLineLengthPanel(); }},
     };
     ctx.commands.define(edit2_menu::Menu, commandItems(edit2MenuItems(), actions));

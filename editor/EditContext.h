@@ -16,7 +16,4 @@ struct EditContext {
     Colouring& colour;
     ControlRegistry& controls;
     CommandRegistry& commands;
-
-    // Empties the current editor's own undo buffer, so that the next undo takes the ring snapshot.
-    void emptyUndoBuffer() const;
 };

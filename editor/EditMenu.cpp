@@ -108,14 +108,8 @@ void EditMenu::runFromMenu(const std::function<void()>& command, const std::func
     if (ctx.ws.tabStrip().currentIndex() == Workspace::sourceTab(ctx.ws.currentIndex())) {
         // A command that changed the text is undone through its snapshot, so the editor's own
         // undo ends with it; one that left the text alone (a copy, a search, the help) keeps
-        // what was typed before it undoable.
-        bool changed = false;
-        const QMetaObject::Connection watch
-            = QObject::connect(ctx.ws.currentEditor(), &RichEdit::textChanged, [&changed] { changed = true; });
-        command();
-        QObject::disconnect(watch);
-        if (changed)
-            ctx.emptyUndoBuffer();
+        // what was typed before it undoable, and a snapshot it took goes again.
+        ctx.undo.runOwnStep(command);
     } else if (fromPreview) {
         fromPreview();
     }

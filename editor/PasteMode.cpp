@@ -64,10 +64,11 @@ void PasteMode::takeClipboardText()
     const QString s = clipboard->text();
     if (taken_ || textrules::trimBlanks(s).isEmpty() || ctx.ws.previewTabSelected())
         return;
-    ctx.undo.takeSnapshot();
     RichEdit* ed = ctx.ws.currentEditor();
-    const auto wrap = pasteWrap(s, ed->text(), selectionOf(ed));
-    insertWrap(ctx.insert, ed, *wrap);
+    ctx.undo.runStep([&] {
+        const auto wrap = pasteWrap(s, ed->text(), selectionOf(ed));
+        insertWrap(ctx.insert, ed, *wrap);
+    });
     ed->setFocus();
     clipboard->clear();
     taken_ = true;

@@ -7,6 +7,7 @@
 #include "editor/EditorMenus.h"
 #include "editor/Insertion.h"
 #include "editor/Regions.h"
+#include "editor/UndoRing.h"
 #include "platform/CommandRegistry.h"
 #include "platform/ControlRegistry.h"
 #include "workspace/Workspace.h"
@@ -47,9 +48,9 @@ ItemActions PopupMenus::editorPopupActions()
 {
     return {
         {0, [this] { edit.undo(); }},
-        {2, [this] { edit.cutSelection(); }},
+        {2, [this] { cut(); }},
         {3, [this] { edit.copySelection(); }},
-        {4, [this] { ctx.insert.pasteClipboard(); }},
+        {4, [this] { paste(); }},
         {6, [this] { regions.foldAllButSelection(); }},
         {7, [this] { regions.foldSelection(); }},
         {8, [this] { regions.unfoldAll(ctx.ws.currentIndex()); }},
@@ -64,10 +65,21 @@ ItemActions PopupMenus::stylePopupActions()
     return {
         {0, [this] { Q_EMIT styleClassListRequested(); }},
         {2, [this] { edit.undo(); }},
-        {4, [this] { edit.cutSelection(); }},
+        {4, [this] { cut(); }},
         {5, [this] { edit.copySelection(); }},
-        {6, [this] { ctx.insert.pasteClipboard(); }},
+        {6, [this] { paste(); }},
     };
+}
+
+// A cut or a paste is one step of undo, as from the Edit menu.
+void PopupMenus::cut()
+{
+    ctx.undo.runOwnStep([this] { edit.cutSelection(); });
+}
+
+void PopupMenus::paste()
+{
+    ctx.undo.runOwnStep([this] { ctx.insert.pasteClipboard(); });
 }
 
 void PopupMenus::runStylePopupRow(int index)

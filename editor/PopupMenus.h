@@ -34,6 +34,8 @@ Q_SIGNALS:
 private:
     ItemActions editorPopupActions();
     ItemActions stylePopupActions();
+    void cut();
+    void paste();
     EditContext& ctx;
     EditMenu& edit;
     Regions& regions;

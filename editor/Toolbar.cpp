@@ -18,6 +18,7 @@
 #include "platform/TextRules.h"
 #include "workspace/DocumentFiles.h"
 #include "workspace/DocumentText.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/Workspace.h"
 
 #include <QAction>
@@ -79,13 +80,9 @@ ToolbarButtons::ToolbarButtons(EditContext& context, QToolBar* bar, PasteMode& p
     , files(documentFiles)
     , buttons_(new QMenu(bar))
 {
-    // Runs a command between an undo snapshot and the emptying of the editor's undo buffer.
+    // Runs a command as one step of undo; one that only opens a panel leaves the undo alone.
     const auto framed = [this](std::function<void()> command) {
-        return [this, command = std::move(command)] {
-            ctx.undo.takeSnapshot();
-            command();
-            ctx.emptyUndoBuffer();
-        };
+        return [this, command = std::move(command)] { ctx.undo.runStep(command); };
     };
     actions_ = {
         {QStringLiteral("新規挿入"), [this] { ctx.ws.addDocument(); }},
@@ -97,11 +94,11 @@ ToolbarButtons::ToolbarButtons(EditContext& context, QToolBar* bar, PasteMode& p
              paste.endPasteMode();
              ctx.undo.stepBack();
          }},
-        {QStringLiteral("切り取り"), [this] { edit.cutSelection(); }},
+        {QStringLiteral("切り取り"), [this] { ctx.undo.runOwnStep([this] { edit.cutSelection(); }); }},
         {QStringLiteral("ｺﾋﾟｰ"), [this] { edit.copySelection(); }},
         {QStringLiteral("貼り付け"), [this] {
              paste.endPasteMode();
-             ctx.insert.pasteClipboard();
+             ctx.undo.runOwnStep([this] { ctx.insert.pasteClipboard(); });
          }},
         {QStringLiteral("検索"), [this] { edit.openSearchPanel(); }},
         {QStringLiteral("改行"), framed([this] { ctx.insert.insertLineBreakTag(); })},
@@ -118,10 +115,10 @@ ToolbarButtons::ToolbarButtons(EditContext& context, QToolBar* bar, PasteMode& p
         {QStringLiteral("文字大"), framed([this] { changeFontSize(1); })},
         {QStringLiteral("文字少"), framed([this] { changeFontSize(2); })},
         {QStringLiteral("色の設定"), [this] {
-             // The selection stays in view while the picker has the focus; the colour comes later.
+             // The selection stays in view while the picker has the focus; the colour comes later,
+             // as a step of undo of its own.
              ctx.ws.currentEditor()->setSelectionHidden(false);
              Q_EMIT colourPickerRequested();
-             ctx.emptyUndoBuffer();
          }},
         {QStringLiteral("画像"), framed([this] { Q_EMIT imagePanelRequested(); })},
         {QStringLiteral("音楽"), framed([this] { Q_EMIT backgroundSoundPanelRequested(); })},
@@ -205,8 +202,8 @@ void ToolbarButtons::showInBrowser()
     Document& d = ws.current();
     if (d.folder.isEmpty())
         d.folder = ws.state.programFolder;
-    const QString path = ws.tempPagePath(ws.currentIndex());
-    if (!ws.writePage(path, expandedText(d), d.encoding)) {
+    const QString path = ws.copies.tempPagePath(ws.currentIndex());
+    if (!ws.copies.writePage(path, expandedText(d), d.encoding)) {
         ws.dlg.message(editmsg::BrowserPageNotWritten + CrLf + path);
         return;
     }

@@ -5,14 +5,17 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QPointer>
 
 void UndoRing::store(Document& d, bool marked)
 {
+    ++stores_;
     RichEdit* ed = d.sourceEditor;
     const int previous = d.undoPosition;
     const int k = (previous + 1) % UndoRingSize;
     d.undoPosition = k;
     Snapshot& slot = d.undoRing[static_cast<size_t>(k)];
+    slot.held = true;
     slot.text = ed->text();
     slot.selStart = ed->selectionStart();
     slot.topLine = ed->firstVisibleLine();
@@ -20,7 +23,9 @@ void UndoRing::store(Document& d, bool marked)
     // The mark of the slot in front says how the snapshot in this slot was taken.
     d.undoRing[static_cast<size_t>(previous)].mark = marked;
     slot.mark = false;
-    d.undoRing[static_cast<size_t>((k + 1) % UndoRingSize)].text.clear();
+    Snapshot& end = d.undoRing[static_cast<size_t>((k + 1) % UndoRingSize)];
+    end.held = false;
+    end.text.clear();
 }
 
 void UndoRing::takeSnapshot()
@@ -35,7 +40,8 @@ void UndoRing::takeSnapshotOf(int n)
     Document& d = ws.doc(n);
     // Compared with this document's own newest snapshot, so that a command right after an undo
     // still gets its snapshot.
-    if (d.sourceEditor->text() == d.undoRing[static_cast<size_t>(d.undoPosition)].text)
+    const Snapshot& newest = d.undoRing[static_cast<size_t>(d.undoPosition)];
+    if (newest.held && d.sourceEditor->text() == newest.text)
         return;
     store(d, false);
 }
@@ -67,7 +73,7 @@ void UndoRing::stepBack()
         }
     }
     const Snapshot& slot = d.undoRing[static_cast<size_t>(k)];
-    if (slot.text.isEmpty()) {
+    if (!slot.held) {
         if (schemeD)
             colour.recolourCurrent();
         return;
@@ -82,4 +88,63 @@ void UndoRing::stepBack()
     ed->setFirstVisibleLine(slot.topLine);
     ed->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
+}
+
+bool UndoRing::runFramed(const std::function<bool()>& command, bool snapshotFirst)
+{
+    const int n = ws.currentIndex();
+    const QPointer<RichEdit> ed = ws.sourceEditor(n);
+    const auto ring = ws.doc(n).undoRing;
+    const int position = ws.doc(n).undoPosition;
+    const long storesBefore = stores_;
+    bool changed = false;
+    const QMetaObject::Connection watch = QObject::connect(ed, &RichEdit::textChanged, [&changed] { changed = true; });
+    if (snapshotFirst)
+        takeSnapshot();
+    const bool finished = command();
+    QObject::disconnect(watch);
+    RichEdit* now = ws.currentEditor();
+    // A command that went on to another document leaves that one's undo to the ring too.
+    if (finished && now != ed)
+        now->clearUndoHistory();
+    if (!ed)
+        return finished; // the command closed the document
+    if (changed) {
+        if (finished)
+            ed->clearUndoHistory();
+    } else if (stores_ != storesBefore) {
+        // The snapshots it took go again.
+        Document& d = ws.doc(ws.indexOf(ed));
+        d.undoRing = ring;
+        d.undoPosition = position;
+    }
+    return finished;
+}
+
+namespace {
+
+// A command that always finishes.
+std::function<bool()> finishing(const std::function<void()>& command)
+{
+    return [&command] {
+        command();
+        return true;
+    };
+}
+
+} // namespace
+
+void UndoRing::runStep(const std::function<void()>& command)
+{
+    runFramed(finishing(command), true);
+}
+
+bool UndoRing::runStepOrLeave(const std::function<bool()>& command)
+{
+    return runFramed(command, true);
+}
+
+void UndoRing::runOwnStep(const std::function<void()>& command)
+{
+    runFramed(finishing(command), false);
 }

@@ -2,7 +2,8 @@
 // or form line; the list written from what was read reads back as the same pages, files and
 // forms, and writing it again gives the same text; a page's form line follows its file line, so
 // that a reader of file lines alone never takes it for the file. A page written from the input as
-// a document's text in any encoding and line ends reads back as that text.
+// a document's text in any encoding and line ends reads back as that text, and holds it followed
+// by CR LF.
 #include "FuzzCheck.h"
 
 #include "platform/TextFile.h"
@@ -38,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             const RecoveredText recovered = textOfPage(page.bytes, page.form);
             FUZZ_CHECK(recovered.text == text, "a page gives back its text");
             FUZZ_CHECK(recovered.encoding == encoding && recovered.lineEnds == lineEnds, "and its document's form");
+            PageForm withoutAddedCrLf = page.form;
+            withoutAddedCrLf.crLfAdded = false;
+            FUZZ_CHECK(page.form.crLfAdded && textOfPage(page.bytes, withoutAddedCrLf).text == text + QStringLiteral("\r\n"),
+                       "the page holds the text followed by CR LF");
         }
     }
     return 0;

@@ -25,6 +25,7 @@
 #include "workspace/DocumentFiles.h"
 #include "workspace/PanelKit.h"
 #include "workspace/PathHelpers.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/Workspace.h"
 #include "wizards/AdvancedPanelInputs.h"
 
@@ -323,8 +324,8 @@ LessonCommands::Outcome LessonCommands::tabSel(const QString& argument)
     Document& first = ctx.ws.doc(0);
     const QString folder = first.folder.isEmpty() ? ctx.ws.state.programFolder : first.folder;
     // The first document's page under its own name: its temporary page while it has no other.
-    const QString page = isOwnTempPageName(first.fileName) ? ctx.ws.tempPagePath(0) : folder + QLatin1Char('/') + first.fileName;
-    if (!ctx.ws.writePage(page, first.sourceEditor->text(), first.encoding)) {
+    const QString page = isOwnTempPageName(first.fileName) ? ctx.ws.copies.tempPagePath(0) : folder + QLatin1Char('/') + first.fileName;
+    if (!ctx.ws.copies.writePage(page, first.sourceEditor->text(), first.encoding)) {
         ctx.ws.dlg.message(lesson_texts::pageUnwritable(page));
         return Outcome::Failed;
     }

@@ -1,6 +1,7 @@
 #include "platform/FileMessages.h"
 
 #include "platform/SharedConstants.h"
+#include "platform/WritePath.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ QString readProblemMessage(FileProblem problem, const QString& path)
         break;
     }
     return quoted(path) + QStringLiteral("を読み込む途中でエラーが起きました。");
+}
+
+QString linkDestinationLine(const QString& path)
+{
+    const QString destination = linkDestination(path);
+    if (destination.isEmpty())
+        return QString();
+    return CrLf + QStringLiteral("この名前は今は") + quoted(destination) + QStringLiteral("へのシンボリックリンクです。");
 }
 
 QString writeProblemDetail(FileProblem problem)

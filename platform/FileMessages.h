@@ -19,6 +19,11 @@ QString writeProblemDetail(FileProblem problem);
 // of another user's in a folder that every user may write (FileProblem::ForeignLink).
 QString foreignLinkMessage(const QString& path, const QString& link);
 
+// For a question about replacing the file at path: when its name is a symbolic link, a line break
+// and the line that names where a write through it lands,
+// "この名前は今は「/home/user/.bash_aliases」へのシンボリックリンクです。"; otherwise nothing.
+QString linkDestinationLine(const QString& path);
+
 // The warning for a text that did not read back exactly: it names the encoding it was read in.
 QString inexactReadMessage(TextEncoding encoding, const QString& path);
 

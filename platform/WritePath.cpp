@@ -1,10 +1,14 @@
 #include "platform/WritePath.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QString>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -141,4 +145,23 @@ int openWriteFolder(const QByteArray& path, FileStatus& status)
     if (fd < 0)
         status = failedWith(errno);
     return fd;
+}
+
+QString linkDestination(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return QString();
+    const WritePlace place = findWritePlace(QFile::encodeName(path), true);
+    if (place.status.ok) {
+        // The folder as the system reached it, through whatever links lay on the way.
+        const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(place.folder.get());
+        QByteArray folder(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(fdPath.constData(), folder.data(), size_t(folder.size()));
+        if (n > 0 && n < folder.size()) {
+            folder.truncate(n);
+            return QFile::decodeName(place.leaf.isEmpty() ? folder : joined(folder, place.leaf));
+        }
+    }
+    return info.symLinkTarget();
 }

@@ -4,6 +4,7 @@
 #include "platform/FileDescriptor.h"
 
 #include <QByteArray>
+#include <QString>
 
 // Where a write goes. The names of a path are followed one at a time as the system follows them,
 // with one exception: in a folder that every user may write (world-writable, sticky or not), a
@@ -24,3 +25,10 @@ WritePlace findWritePlace(const QByteArray& path, bool followLast);
 // Opens the folder that path names, following it as findWritePlace does (O_PATH), or returns -1
 // with the reason in status.
 int openWriteFolder(const QByteArray& path, FileStatus& status);
+
+// Where a write to path lands when its last name is a symbolic link: the full path of the file it
+// would replace or make, every link on the way followed as findWritePlace follows them (so that a
+// ".." after a link to a folder goes where the system takes it). Empty when the last name is no
+// link. A way that cannot be followed to its end (a loop, a folder that is not there) gives the
+// path that the link itself names.
+QString linkDestination(const QString& path);

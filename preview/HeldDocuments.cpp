@@ -5,6 +5,7 @@
 #include "platform/SharedConstants.h"
 #include "platform/TextFile.h"
 #include "platform/TextRules.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
@@ -112,7 +113,7 @@ std::optional<HeldFile> heldDocument(const Workspace& ws, const QString& absolut
 QString previewPagePath(Workspace& ws, int n)
 {
     const Document& d = ws.doc(n);
-    return cleanAbsolute(folderOf(ws, d) + QLatin1Char('/') + QFileInfo(ws.tempPagePath(n)).fileName());
+    return cleanAbsolute(folderOf(ws, d) + QLatin1Char('/') + QFileInfo(ws.copies.tempPagePath(n)).fileName());
 }
 
 QString heldDocumentsState(const Workspace& ws, int n)

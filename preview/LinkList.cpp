@@ -10,6 +10,7 @@
 #include "preview/LiveBrowser.h"
 #include "preview/PreviewTab.h"
 #include "wizards/Dispatcher.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PanelKit.h"
 #include "workspace/Workspace.h"
 
@@ -157,7 +158,7 @@ void LinkList::followChosenEntry()
     // Listed while the URL box was empty: the links are the document's, from its own folder.
     QString base = address_->text();
     if (base.trimmed().isEmpty())
-        base = QUrl::fromLocalFile(ws.tempPagePath(ws.currentIndex())).toString();
+        base = QUrl::fromLocalFile(ws.copies.tempPagePath(ws.currentIndex())).toString();
     const QString target = resolveLink(base, link, ws.state.programFolder).toString();
     live.navigate(preview.ensureBrowser(ws.currentIndex()), target);
     frame_->raise();

@@ -4,12 +4,13 @@
 #include "platform/Dialogs.h"
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
-#include "platform/Twips.h"
 #include "platform/TextRules.h"
+#include "platform/Twips.h"
 #include "platform/WebBrowser.h"
 #include "shell/ShellMenus.h"
 #include "shell/WindowPlacement.h"
 #include "wizards/EasyMenu.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PanelFitting.h"
 #include "workspace/PathHelpers.h"
 
@@ -54,7 +55,7 @@ MainWindow::MainWindow(ProgramState& programState, Dialogs& dialogs, QWidget* pa
     , toolbar(editing, toolBar_, pasteMode, editMenu, files)
     , edit2(editing, toolbar, grammar, regions, fonts, panels)
     , popups(editing, editMenu, regions, central_)
-    , dispatcher(ws, undo, controls)
+    , dispatcher(undo, controls)
     , help(state.settings)
     , helpPane(ws, panels, dispatcher, help.helpInBrowserWindow)
     , colourPicker(ws, colourLookup, helpPane, controls, this)
@@ -343,7 +344,7 @@ bool MainWindow::unload()
     lesson.close();
     const QString currentFolder = ws.current().folder;
     // Only the pages this run wrote or took over; another instance's stay.
-    ws.pages.deleteAllOwnPages();
+    ws.copies.deleteAll();
     if (!isMinimized()) {
         Settings& settings = state.settings;
         settings.set(setting::MainLeft, twips::WindowLeft(this));

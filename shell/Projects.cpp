@@ -7,6 +7,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TextFile.h"
 #include "platform/TextRules.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/DocumentFiles.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
@@ -221,7 +222,7 @@ void Projects::openProject(const QString& fil)
         Document& d = ws.doc(i);
         d.modified = false;
         ws.showDocumentName(i);
-        ws.writePage(ws.tempPagePath(i), d.sourceEditor->text(), d.encoding);
+        ws.copies.writePage(ws.copies.tempPagePath(i), d.sourceEditor->text(), d.encoding);
     }
     ws.state.settings.set(setting::ProjectName, path);
     projectFile = path;

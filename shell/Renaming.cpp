@@ -3,6 +3,7 @@
 #include "platform/CommandRegistry.h"
 #include "platform/ControlRegistry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileMessages.h"
 #include "platform/Twips.h"
 #include "platform/TextRules.h"
 #include "shell/ShellControls.h"
@@ -133,7 +134,8 @@ void Renaming::renameFile()
         // asked about.
         if (!files.heldByAnotherDocument(n, onDisk)
             && (!QFileInfo::exists(onDisk)
-                || askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？")))) {
+                || askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？")
+                                                + linkDestinationLine(onDisk)))) {
             names->item(n)->setText(newName);
             stored->item(n)->setText(newStored);
             ws.nameDocument(n, d.folder, newStored);

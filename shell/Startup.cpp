@@ -7,6 +7,7 @@
 #include "shell/AfterFirstPaint.h"
 #include "shell/MainWindow.h"
 #include "shell/ResourceCopies.h"
+#include "workspace/CrashCopies.h"
 
 #include <QApplication>
 #include <QDir>
@@ -159,14 +160,14 @@ std::unique_ptr<Application> Main(const StartupOptions& options)
         MainWindow* window = app->window.get();
         auto open = [window, name, startFolder = options.startFolder] {
             openCommandLine(*window, name, startFolder);
-            window->ws.offerLeftoverPages();
+            window->ws.copies.offerLeftovers();
         };
         if (options.show)
             app->commandLineOpening = std::make_unique<AfterFirstPaint>(window, std::move(open));
         else
             open();
     } else {
-        app->window->ws.offerLeftoverPages();
+        app->window->ws.copies.offerLeftovers();
     }
 
     QDir::setCurrent(state.programFolder);

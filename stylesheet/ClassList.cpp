@@ -75,20 +75,19 @@ void ClassList::applyChosenEntry()
         ws.dlg.message(edit.message);
         return;
     }
-    undo.takeSnapshot();
-    switch (edit.kind) {
-    case css::ClassEdit::Kind::Message:
+    if (edit.kind == css::ClassEdit::Kind::Message) {
         ws.dlg.message(edit.message);
         return;
-    case css::ClassEdit::Kind::Insert:
-        ed->setSelectionStart(edit.insert.at);
-        ed->replaceSelection(edit.insert.text);
-        break;
-    case css::ClassEdit::Kind::Wrap:
-        ed->select(edit.wrap.start, edit.wrap.length);
-        insert.wrapSelectionMarked(edit.wrap.before, edit.wrap.after);
-        break;
     }
+    undo.runStep([&] {
+        if (edit.kind == css::ClassEdit::Kind::Insert) {
+            ed->setSelectionStart(edit.insert.at);
+            ed->replaceSelection(edit.insert.text);
+        } else {
+            ed->select(edit.wrap.start, edit.wrap.length);
+            insert.wrapSelectionMarked(edit.wrap.before, edit.wrap.after);
+        }
+    });
     ed->setFocus();
     list_->hide();
 }

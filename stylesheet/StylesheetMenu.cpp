@@ -6,6 +6,7 @@
 #include "editor/UndoRing.h"
 #include "platform/CommandRegistry.h"
 #include "platform/Dialogs.h"
+#include "platform/FileMessages.h"
 #include "platform/RichEdit.h"
 #include "platform/SharedConstants.h"
 #include "platform/TextRules.h"
@@ -249,8 +250,9 @@ void StylesheetMenu::createStylesheet()
     QString folder = ws.doc(0).folder;
     if (folder.isEmpty())
         folder = ws.state.programFolder;
-    if (QFileInfo::exists(folder + QLatin1Char('/') + name)
-        && !askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?")))
+    const QString path = folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(path)
+        && !askToReplace(ws.dlg, QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?") + linkDestinationLine(path)))
         return;
     if (!ws.addDocument(folder))
         return;
@@ -299,27 +301,24 @@ void StylesheetMenu::insertPageStyle()
     const std::optional<css::TextInsert> block = css::pageStyleBlock(ed->text());
     if (!block)
         return;
-    undo.takeSnapshot();
-    insertAt(ed, block->at, block->text);
+    undo.runStep([&] { insertAt(ed, block->at, block->text); });
     const int length = static_cast<int>(block->text.size());
     ed->select(block->at, length);
     ed->paintRange(block->at, length, Insertion::markColour());
-    ed->clearUndoHistory();
 }
 
 void StylesheetMenu::insertScopedSpan()
 {
-    undo.takeSnapshot();
     RichEdit* ed = ws.currentEditor();
     const css::TextWrap span = css::scopedSpan(ed->text(), ed->selectionStart(), ed->selectionLength());
-    ed->select(span.start, span.length);
-    insert.wrapSelectionMarked(span.before, span.after);
-    ed->clearUndoHistory();
+    undo.runStep([&] {
+        ed->select(span.start, span.length);
+        insert.wrapSelectionMarked(span.before, span.after);
+    });
 }
 
 void StylesheetMenu::insertInlineStyle()
 {
-    undo.takeSnapshot();
     RichEdit* ed = ws.currentEditor();
     const std::optional<int> close = css::startTagClose(ed->text(), ed->selectionStart(), ed->selectionLength());
     if (!close) {
@@ -327,10 +326,9 @@ void StylesheetMenu::insertInlineStyle()
         return;
     }
     const QString attribute = css::inlineStyleAttribute();
-    insertAt(ed, *close, attribute);
+    undo.runStep([&] { insertAt(ed, *close, attribute); });
     // The attribute and the ">" behind it.
     const int length = static_cast<int>(attribute.size()) + 1;
     ed->select(*close, length);
     ed->paintRange(*close, length, Insertion::markColour());
-    ed->clearUndoHistory();
 }

@@ -2,16 +2,13 @@
 
 #include "editor/UndoRing.h"
 #include "platform/ControlRegistry.h"
-#include "platform/RichEdit.h"
-#include "workspace/Workspace.h"
 
 #include <QWidget>
 #include <stdexcept>
 #include <string>
 
-Dispatcher::Dispatcher(Workspace& workspace, UndoRing& undoRing, ControlRegistry& controlRegistry)
-    : ws(workspace)
-    , undo(undoRing)
+Dispatcher::Dispatcher(UndoRing& undoRing, ControlRegistry& controlRegistry)
+    : undo(undoRing)
     , controls(controlRegistry)
 {
 }
@@ -23,14 +20,9 @@ bool Dispatcher::inRange(ExecuteButton button)
 
 void Dispatcher::press(ExecuteButton button)
 {
-    undo.takeSnapshot();
-    if (inRange(button) && branches_[static_cast<size_t>(buttonNumber(button))]) {
-        // A copy: a branch may replace branches while it runs.
-        const Branch branch = branches_[static_cast<size_t>(buttonNumber(button))];
-        if (!branch())
-            return;
-    }
-    ws.currentEditor()->clearUndoHistory();
+    // A copy: a branch may replace branches while it runs.
+    const Branch branch = inRange(button) ? branches_[static_cast<size_t>(buttonNumber(button))] : Branch();
+    undo.runStepOrLeave([&branch] { return !branch || branch(); });
 }
 
 void Dispatcher::setBranch(ExecuteButton button, Branch branch)

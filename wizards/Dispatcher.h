@@ -9,20 +9,20 @@
 
 class ControlRegistry;
 class UndoRing;
-class Workspace;
 
 // The execute-button dispatcher: every press of an execute button (workspace/ExecuteButtons.h)
-// takes an undo snapshot, runs the button's branch and then empties the editor's own undo buffer,
-// so that the next undo goes to the undo ring. The subsystem that owns a button's target fills in
-// its branch; a button without a branch changes only the undo state.
+// runs the button's branch as one step of undo (UndoRing::runStepOrLeave): what it changes in
+// the text is undone through the undo ring, and a press that leaves the text alone (a close box,
+// a help button) leaves the undo as it was. The subsystem that owns a button's target fills in
+// its branch; a button without a branch does nothing.
 class Dispatcher {
 public:
     static constexpr int ButtonCount = ExecuteButtonCount;
 
-    // A branch returns false when it leaves at once: the editor's undo buffer is then left alone.
+    // A branch returns false when it leaves at once: the editor's own undo is then left alone.
     using Branch = std::function<bool()>;
 
-    Dispatcher(Workspace& workspace, UndoRing& undo, ControlRegistry& controls);
+    Dispatcher(UndoRing& undo, ControlRegistry& controls);
 
     // A press, by a click or by the program (the shell hands it every PanelKit::executeButtonPressed).
     void press(ExecuteButton button);
@@ -36,7 +36,6 @@ public:
 private:
     static bool inRange(ExecuteButton button);
 
-    Workspace& ws;
     UndoRing& undo;
     ControlRegistry& controls;
     std::array<Branch, ButtonCount> branches_;

@@ -78,15 +78,12 @@ void EasyMenu::declareMenu(CommandRegistry& commands)
 void EasyMenu::chooseItem(int row)
 {
     ws.selectSourceTab(ws.currentIndex());
-    undo.takeSnapshot();
     const Action action = row >= 0 && row < RowCount ? Rows[row].action : nullptr;
-    if (action) {
-        // The space panel's opener takes no second snapshot.
-        if (action != &EasyMenu::showSpacePanel)
-            undo.takeSnapshot();
-        (this->*action)();
-    }
-    ws.currentEditor()->clearUndoHistory();
+    // An item that only opens a panel leaves the undo as it was.
+    undo.runStep([this, action] {
+        if (action)
+            (this->*action)();
+    });
 }
 
 void EasyMenu::insertSamplePage()

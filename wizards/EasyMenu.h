@@ -42,8 +42,8 @@ public:
 
     // The items of the easy-creation menu, separators included, in their order.
     void declareMenu(CommandRegistry& commands);
-    // Runs the menu's row as a click on it does; a separator or a row outside 0 to 25 only
-    // touches the undo state.
+    // Runs the menu's row as a click on it does, as one step of undo; a separator or a row
+    // outside 0 to 25 selects the source tab and does nothing else.
     void chooseItem(int row);
 
     // The page skeletons of the first two items, filled in by the generators.

@@ -4,6 +4,7 @@
 #include "platform/RichEdit.h"
 #include "platform/TabStrip.h"
 #include "platform/TextRules.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
@@ -59,7 +60,7 @@ void DocumentFiles::clearAll()
     ws.nameDocument(0, ws.folderForNewPage(d.folder), tempPageName(0));
     ws.tabStrip().setTabText(Workspace::previewTab(0), QString());
     d.sourceEditor->setText(QString());
-    ws.discardTempPage(0);
+    ws.copies.discard(0);
     d.browserMode = false;
     d.textFromPage.clear();
     ws.selectSourceTab(0);

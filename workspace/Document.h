@@ -13,6 +13,7 @@ class WebBrowser;
 
 // One snapshot of the undo ring: a document's text, its caret and its first visible line.
 struct Snapshot {
+    bool held = false; // the slot holds a snapshot, whose text may be empty
     QString text;
     int selStart = 0;
     int topLine = 0;
@@ -46,7 +47,7 @@ struct Document {
     // while the text is the user's. A save into the document's own file asks first while it is set.
     QString textFromPage;
 
-    std::array<Snapshot, UndoRingSize + 1> undoRing{}; // slot 10 exists and stays empty
+    std::array<Snapshot, UndoRingSize + 1> undoRing{}; // slot 10 exists and is never held
     // The slot of the snapshot the next step back restores.
     int undoPosition = 0;
 

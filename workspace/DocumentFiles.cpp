@@ -4,8 +4,9 @@
 #include "platform/Dialogs.h"
 #include "platform/FileMessages.h"
 #include "platform/RichEdit.h"
-#include "platform/TabStrip.h"
 #include "platform/SharedConstants.h"
+#include "platform/TabStrip.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
@@ -93,11 +94,11 @@ bool DocumentFiles::readFile(const QString& folder, const QString& name)
     // The text goes into the editor as UTF-8, in CR LF form with doubled carriage returns
     // cleaned out.
     const QByteArray text = editorForm(r.utf8);
-    // When the editor holds exactly what the file says, its page can be made from the file's
-    // bytes instead of encoding the text again.
+    // When the editor holds exactly what the file says, or its LF lines as CR LF, its page can be
+    // made from the file's bytes instead of turning and encoding the text again.
     const QFileInfo read(full);
-    lastRead_ = LastRead{&d, full, r.exactRoundTrip && text.constData() == r.utf8.constData(), read.size(),
-                         read.lastModified()};
+    const bool sameAsFile = r.exactRoundTrip && (text.constData() == r.utf8.constData() || r.lineEnds == LineEnds::Lf);
+    lastRead_ = LastRead{&d, full, sameAsFile, read.size(), read.lastModified()};
     ed->setTextUtf8(text);
     Q_EMIT ws.textLoaded(n);
     // The file is seen in its editor: the document's source is put on show, and the status bar
@@ -127,9 +128,9 @@ void DocumentFiles::finishOpening()
     const bool unchanged = lastRead_.document == &d && lastRead_.sameAsFile
         && lastRead_.path == filePathOf(d);
     if (unchanged)
-        ws.pageFromFileWhenNeeded(n, lastRead_.path, lastRead_.size, lastRead_.modified);
+        ws.copies.pageFromFileWhenNeeded(n, lastRead_.path, lastRead_.size, lastRead_.modified);
     else
-        ws.writePage(ws.tempPagePath(n), d.sourceEditor->text(), d.encoding);
+        ws.copies.writePage(ws.copies.tempPagePath(n), d.sourceEditor->text(), d.encoding);
     lastRead_ = {};
     Q_EMIT fileOpened(n);
 }

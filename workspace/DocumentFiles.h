@@ -49,10 +49,10 @@ public:
     // the pages that the program writes for documents (the frames wizard, automatic creation, a
     // project save). It refuses a file that another open document holds and a symbolic link of
     // another user's in a folder that every user may write, asks before it writes over what
-    // another program wrote into the document's own file (naming where the name leads when it
-    // has become a link to another file), and asks before it replaces a file, or a link to
-    // nothing, that the document was neither read from nor saved to. Afterwards the document
-    // holds the file: it knows it as it is now, and counts as unchanged.
+    // another program wrote into the document's own file, and asks before it replaces a file, or
+    // a link to nothing, that the document was neither read from nor saved to. Each question
+    // about a name that is a symbolic link names where the write through it lands. Afterwards
+    // the document holds the file: it knows it as it is now, and counts as unchanged.
     enum class Replacing {
         Ask,            // 「同じ名前のファイルが既にあります、上書きしますか？」 and the file's path
         ChosenInDialog, // save as: the same question without the path, for the document's own file too
@@ -64,9 +64,10 @@ public:
     // the caller reports.
     WriteOutcome writeDocumentFile(int n, const QString& path, Replacing replacing, TextWriteResult* failure = nullptr);
     // Before the program writes files whose names it picked itself: asks once about those of them
-    // that exist, naming them, followed by `whenNo`, what いいえ does. True when none exists or
-    // the user says はい; false without a question when one of them is refused as
-    // refusedAsForeignLink refuses it. A symbolic link to nothing counts as an existing file.
+    // that exist, naming them (and where those that are symbolic links lead), followed by
+    // `whenNo`, what いいえ does. True when none exists or the user says はい; false without a
+    // question when one of them is refused as refusedAsForeignLink refuses it. A symbolic link
+    // to nothing counts as an existing file.
     bool mayReplaceFiles(const QStringList& paths, const QString& whenNo);
     // True, after telling the user which, when an open document other than n (-1 for none)
     // holds the file at path.
@@ -90,7 +91,7 @@ public:
     bool saveDocumentAs(int n);
     // Saves every modified document.
     void saveAll();
-    // Deletes this run's own temporary pages in a folder, except the file `keep`.
+    // Deletes this run's own pages in a folder that no open document needs, except `keep`.
     void deleteTempPagesIn(const QString& folder, const QString& keep = QString());
     // The text a save writes: the whole text with regions expanded, ending in one line break.
     QString savedText(int n) const;

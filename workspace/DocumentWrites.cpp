@@ -4,6 +4,7 @@
 #include "platform/FileMessages.h"
 #include "platform/FileStamp.h"
 #include "platform/SharedConstants.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
@@ -19,7 +20,7 @@ const QString ChangedQuestion
 QString pageSourceQuestion(const QString& page, const QString& path)
 {
     return QStringLiteral("このテキストは、ブラウザーで表示したページ「") + page + QStringLiteral("」のソースで置き換えられています。")
-        + CrLf + QStringLiteral("このページのソースでファイルを上書きしますか？") + CrLf + path;
+        + CrLf + QStringLiteral("このページのソースでファイルを上書きしますか？") + CrLf + path + linkDestinationLine(path);
 }
 
 // Whether a write to path would replace something: a file, or a symbolic link to nothing, which
@@ -28,15 +29,6 @@ bool nameIsTaken(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() || (info.isSymLink() && !info.exists());
-}
-
-// The lines that name where a file's name leads when it has become a link to another file.
-QString whereItLeads(const QString& path, const FileStamp& now, const FileStamp& known)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink() || now.sameFileAs(known))
-        return QString();
-    return CrLf + QStringLiteral("この名前は今は「") + info.canonicalFilePath() + QStringLiteral("」へのシンボリックリンクです。");
 }
 
 } // namespace
@@ -74,10 +66,10 @@ bool DocumentFiles::mayWriteDocumentFile(int n, const QString& path, Replacing r
     if (ownFile && !d.textFromPage.isEmpty() && !askToReplace(ws.dlg, pageSourceQuestion(d.textFromPage, path)))
         return false;
     if (ownFile && now != d.diskStamp)
-        return askToReplace(ws.dlg, ChangedQuestion + CrLf + path + whereItLeads(path, now, d.diskStamp));
+        return askToReplace(ws.dlg, ChangedQuestion + CrLf + path + linkDestinationLine(path));
     switch (replacing) {
-    case Replacing::Ask: return ownFile || askToReplace(ws.dlg, SameNameQuestion + CrLf + path);
-    case Replacing::ChosenInDialog: return askToReplace(ws.dlg, SameNameQuestion);
+    case Replacing::Ask: return ownFile || askToReplace(ws.dlg, SameNameQuestion + CrLf + path + linkDestinationLine(path));
+    case Replacing::ChosenInDialog: return askToReplace(ws.dlg, SameNameQuestion + linkDestinationLine(path));
     case Replacing::AskedAlready: break;
     }
     return true;
@@ -95,8 +87,8 @@ DocumentFiles::WriteOutcome DocumentFiles::writeDocumentFile(int n, const QStrin
             *failure = r;
         return WriteOutcome::Failed;
     }
-    ws.fileSavedByUser(path);
-    ws.dropFallbackPage(n);
+    ws.copies.fileSavedByUser(path);
+    ws.copies.dropFallbackPage(n);
     Document& written = ws.doc(n);
     written.diskPath = path;
     written.diskStamp = fileStampOf(path);
@@ -113,11 +105,14 @@ bool DocumentFiles::mayReplaceFiles(const QStringList& paths, const QString& whe
             return false;
     }
     QStringList existing;
+    QString named;
     for (const QString& path : paths) {
-        if (nameIsTaken(path) && !existing.contains(path))
+        if (nameIsTaken(path) && !existing.contains(path)) {
             existing << path;
+            named += CrLf + path + linkDestinationLine(path);
+        }
     }
     if (existing.isEmpty())
         return true;
-    return askToReplace(ws.dlg, SameNameQuestion + CrLf + existing.join(CrLf) + CrLf + whenNo);
+    return askToReplace(ws.dlg, SameNameQuestion + named + CrLf + whenNo);
 }

@@ -90,7 +90,7 @@ QString formatForm(const PageForm& form)
     return FormMark + QStringLiteral("encoding=") + encodingWord(form.encoding) + QStringLiteral(" ends=")
         + endsWord(form.lineEnds) + QStringLiteral(" page-encoding=") + encodingWord(form.pageEncoding)
         + QStringLiteral(" page-ends=") + endsWord(form.pageLineEnds) + QStringLiteral(" saved=")
-        + (form.saved ? u'1' : u'0');
+        + (form.saved ? u'1' : u'0') + QStringLiteral(" added-crlf=") + (form.crLfAdded ? u'1' : u'0');
 }
 
 // A word that is missing or not understood leaves its default: the document's own for the page.
@@ -101,6 +101,7 @@ PageForm parseForm(QStringView line)
     std::optional<LineEnds> ends;
     std::optional<LineEnds> pageEnds;
     bool saved = false;
+    bool crLfAdded = false;
     for (const QStringView word : line.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0)
@@ -120,6 +121,8 @@ PageForm parseForm(QStringView line)
             pageEnds = lineEnds;
         else if (key == u"saved")
             saved = value == u"1";
+        else if (key == u"added-crlf")
+            crLfAdded = value == u"1";
     }
     PageForm form;
     form.encoding = encoding.value_or(TextEncoding::Cp932);
@@ -127,6 +130,7 @@ PageForm parseForm(QStringView line)
     form.pageEncoding = pageEncoding.value_or(form.encoding);
     form.pageLineEnds = pageEnds.value_or(form.lineEnds);
     form.saved = saved;
+    form.crLfAdded = crLfAdded;
     return form;
 }
 

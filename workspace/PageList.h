@@ -15,8 +15,9 @@
 // written as "%25", "%09", "%0D" and "%0A". Then a line of two tabs and the page's form, words
 // "key=value" separated by blanks (a word of another key is passed over); a page with a form but
 // no file has an empty file line, so that the form never stands where a file line may.
-// Lists of earlier versions have page lines only, or page and file lines; an earlier version
-// reads a file line as a page that no file has, and passes over the form's line.
+// Lists of earlier versions have page lines only, or page and file lines, or a form without the
+// word "added-crlf" (whose pages had nothing added); an earlier version reads a file line as a
+// page that no file has, and passes over the form's line.
 
 // How a page holds its document's text, and what the document was.
 struct PageForm {
@@ -24,11 +25,13 @@ struct PageForm {
     TextEncoding encoding = TextEncoding::Cp932;
     LineEnds lineEnds = LineEnds::CrLf;
     // The page's bytes: in pageEncoding, and with LF for each CR LF of the text when pageLineEnds
-    // is LF; nothing added. Otherwise the page holds the text as the editor holds it.
+    // is LF. Otherwise the page holds the text as the editor holds it.
     TextEncoding pageEncoding = TextEncoding::Cp932;
     LineEnds pageLineEnds = LineEnds::CrLf;
     // The document had no change since it was read or saved: the page is no unsaved work.
     bool saved = false;
+    // The page holds one CR LF after the text, which is not the document's.
+    bool crLfAdded = false;
     bool operator==(const PageForm&) const = default;
 };
 

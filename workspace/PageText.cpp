@@ -1,5 +1,7 @@
 #include "workspace/PageText.h"
 
+#include "platform/SharedConstants.h"
+
 PageCopy pageOfText(const QString& text, TextEncoding encoding, LineEnds lineEnds)
 {
     PageCopy copy;
@@ -7,15 +9,14 @@ PageCopy pageOfText(const QString& text, TextEncoding encoding, LineEnds lineEnd
     copy.form.lineEnds = lineEnds == LineEnds::Lf ? LineEnds::Lf : LineEnds::CrLf;
     copy.form.pageEncoding = encoding;
     copy.form.pageLineEnds = LineEnds::CrLf;
-    QString written = text;
-    if (copy.form.lineEnds == LineEnds::Lf) {
-        // A lone LF or a CR before CR LF in the text would not come back from LF line ends.
-        QString lf = fromCrLf(text);
-        if (toCrLf(lf) == text) {
-            written = std::move(lf);
-            copy.form.pageLineEnds = LineEnds::Lf;
-        }
-    }
+    copy.form.crLfAdded = true;
+    // A lone LF or a CR before CR LF in the text would not come back from LF line ends. The CR
+    // LF after the text comes back whatever the text ends with: its LF has a CR in front.
+    const bool lf = copy.form.lineEnds == LineEnds::Lf && scanLineEnds(QStringView(text)) == LineEnds::CrLf;
+    if (lf)
+        copy.form.pageLineEnds = LineEnds::Lf;
+    QString written = lf ? fromCrLf(text) : text;
+    written += CrLf;
     EncodeResult encoded = encodeText(written, encoding, false);
     if (!encoded.ok) {
         copy.form.pageEncoding = TextEncoding::Utf8Bom;
@@ -45,6 +46,8 @@ RecoveredText textOfPage(const QByteArray& bytes, const std::optional<PageForm>&
     recovered.text = decodeText(bytes, encoding);
     if (form->pageLineEnds == LineEnds::Lf)
         recovered.text = toCrLf(recovered.text);
+    if (form->crLfAdded && recovered.text.endsWith(CrLf))
+        recovered.text.chop(2);
     recovered.encoding = form->encoding;
     recovered.lineEnds = form->lineEnds;
     return recovered;

@@ -4,8 +4,9 @@
 #include "platform/FileMessages.h"
 #include "platform/RichEdit.h"
 #include "platform/TextRules.h"
-#include "workspace/Workspace.h"
+#include "workspace/CrashCopies.h"
 #include "workspace/PathHelpers.h"
+#include "workspace/Workspace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -223,7 +224,7 @@ DocumentFiles::WriteOutcome DocumentFiles::saveUnderChosenName(int n)
 
 void DocumentFiles::deleteTempPagesIn(const QString& folder, const QString& keep)
 {
-    ws.pages.deleteOwnPagesIn(folder, keep);
+    ws.copies.deletePagesIn(folder, keep);
 }
 
 void DocumentFiles::saveAll()

@@ -88,18 +88,26 @@ std::vector<RunList> runListsIn(const QString& folder, const QSet<QString>& skip
 bool isListedPageIn(const QString& folder, const QString& page)
 {
     const QFileInfo info(page);
-    return info.isAbsolute() && QDir::cleanPath(info.absolutePath()) == folder && isOwnTempPageName(info.fileName())
-        && ownFileKind(page) == OwnFileKind::Own;
+    const QString name = info.fileName();
+    return info.isAbsolute() && QDir::cleanPath(info.absolutePath()) == folder
+        && (isOwnTempPageName(name) || isStylesheetCopyName(name)) && ownFileKind(page) == OwnFileKind::Own;
 }
 
 // The file a listed page's document held, when it lies in the page's folder: a run writes a
 // page beside its document, so a list that names a file elsewhere did not come from a run. Only
-// the fallback folder, the program's own, holds pages of documents in other folders.
+// the fallback folder, the program's own, holds pages of documents in other folders. Wherever the
+// list is, the name must stand for a plain file or for nothing: a symbolic link there, wherever it
+// leads, may have come with the list (or since the crash) to lead the document's first save out of
+// its folder.
 QString documentFileIn(const QString& folder, const QString& file, bool fallbackFolder)
 {
     const QFileInfo info(file);
     const bool beside = fallbackFolder || QDir::cleanPath(info.absolutePath()) == folder;
-    return info.isAbsolute() && beside ? QDir::cleanPath(file) : QString();
+    if (!info.isAbsolute() || !beside)
+        return QString();
+    const QFileInfo named(QDir::cleanPath(file));
+    const bool plainOrNothing = !named.isSymLink() && (named.isFile() || !named.exists());
+    return plainOrNothing ? named.filePath() : QString();
 }
 
 // Whether a folder holds a page that a start would offer back or that a running instance holds.
@@ -123,6 +131,16 @@ QStringList foldersOfRecord(const QString& record)
 
 } // namespace
 
+QString stylesheetCopyName(int n)
+{
+    return QStringLiteral("$$$") + threeDigits(n) + QStringLiteral(".css");
+}
+
+bool isStylesheetCopyName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".css")) && isOwnTempPageName(name.chopped(4) + QStringLiteral(".html"));
+}
+
 TempPages::TempPages(Settings& settings)
     : settings_(settings)
 {
@@ -140,15 +158,16 @@ bool TempPages::mayWrite(const QString& path) const
     return false;
 }
 
-QString TempPages::choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers) const
+QString TempPages::choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers, CopyName kind) const
 {
+    const auto nameOf = kind == CopyName::Page ? tempPageName : stylesheetCopyName;
     for (int k = number; k <= 999; ++k) {
-        const QString path = absolute(folder + QLatin1Char('/') + tempPageName(k));
+        const QString path = absolute(folder + QLatin1Char('/') + nameOf(k));
         if (!usedByOthers.contains(path) && mayWrite(path))
             return path;
     }
     // Every number is taken: the document's own name, written only if the run may.
-    return absolute(folder + QLatin1Char('/') + tempPageName(number));
+    return absolute(folder + QLatin1Char('/') + nameOf(number));
 }
 
 void TempPages::noteWritten(const QString& path, const QString& documentFile, const std::optional<PageForm>& form)
@@ -296,12 +315,11 @@ std::vector<ListedPage> TempPages::leftoversIn(const QString& folder) const
     return pages;
 }
 
-void TempPages::deleteOwnPagesIn(const QString& folder, const QString& keep)
+void TempPages::deleteOwnPagesIn(const QString& folder, const QSet<QString>& keep)
 {
     const QString dir = QFileInfo(folder).absoluteFilePath();
-    const QString kept = keep.isEmpty() ? QString() : absolute(keep);
     for (auto it = own_.begin(); it != own_.end();) {
-        if (QFileInfo(*it).absolutePath() != dir || *it == kept) {
+        if (QFileInfo(*it).absolutePath() != dir || keep.contains(*it)) {
             ++it;
             continue;
         }
@@ -456,9 +474,14 @@ bool TempPages::prepareFallbackFolder() const
     const QByteArray name = QFile::encodeName(fallbackFolder_);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    // A folder of the user's, never a link; one that others may read is narrowed first.
+    // A folder of the user's, or a link that the user made to one (as the user's own link to a
+    // document is followed); one that others may read is narrowed first.
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (::lstat(name.constData(), &st) != 0 || st.st_uid != ::geteuid())
+        return false;
+    if (S_ISLNK(st.st_mode) && (::stat(name.constData(), &st) != 0 || st.st_uid != ::geteuid()))
+        return false;
+    if (!S_ISDIR(st.st_mode))
         return false;
     return (st.st_mode & 077) == 0 || ::chmod(name.constData(), 0700) == 0;
 }

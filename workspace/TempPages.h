@@ -15,6 +15,13 @@
 
 class Settings;
 
+// The copy that a crash leaves of a stylesheet's text, which no preview shows: "$$$" + three
+// digits + ".css", in the stylesheet's folder.
+QString stylesheetCopyName(int n);
+bool isStylesheetCopyName(const QString& name);
+// What a name is chosen for: a temporary page ("$$$NNN.html") or a stylesheet's copy.
+enum class CopyName { Page, StylesheetCopy };
+
 // The temporary pages of this run: which names the run may write and delete, which folders it
 // has written pages in, and the leftovers of earlier runs.
 //
@@ -41,9 +48,11 @@ public:
     explicit TempPages(Settings& settings);
     ~TempPages();
 
-    // A page name for a document in a folder: "$$$" + three digits + ".html", starting at the
-    // document's own number, that the run may write and no other document of the run uses.
-    QString choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers) const;
+    // A page name for a document in a folder: "$$$" + three digits + ".html" (or ".css" for a
+    // stylesheet's copy), starting at the document's own number, that the run may write and no
+    // other document of the run uses.
+    QString choosePath(const QString& folder, int number, const QSet<QString>& usedByOthers,
+                       CopyName kind = CopyName::Page) const;
     // Whether the run may write a page at path: a free name, or a plain file of the run's own.
     bool mayWrite(const QString& path) const;
     // Called as a page is written for a document whose file is documentFile (empty for a
@@ -64,12 +73,13 @@ public:
 
     // The leftover pages in the folders the last runs wrote pages in (and `alsoIn`), by folder and
     // then by name, with their forms and the files their documents held where a list names them;
-    // a file that is not in the page's own folder is left out, as no run writes a page elsewhere.
+    // a file that is not in the page's own folder is left out, as no run writes a page elsewhere,
+    // and so is a name there that stands for a symbolic link or for anything but a plain file.
     // Pages of instances that are still running and the run's own pages are left out.
     std::vector<ListedPage> leftoverPages(const QString& alsoIn) const;
 
-    // The run's own pages in one folder, except `keep`, are deleted.
-    void deleteOwnPagesIn(const QString& folder, const QString& keep = QString());
+    // The run's own pages in one folder, except those in `keep` (absolute), are deleted.
+    void deleteOwnPagesIn(const QString& folder, const QSet<QString>& keep);
     // At the end of a run: every own page is deleted, the locks go, and the folders where no
     // page is left are forgotten.
     void deleteAllOwnPages();
@@ -85,7 +95,8 @@ public:
     void setFallbackFolder(const QString& folder);
     QString fallbackFolder() const { return fallbackFolder_; }
     // Makes the fallback folder when it is not there yet; false when there is no folder of the
-    // user's own there that the user alone may read.
+    // user's own there that the user alone may read. A link that the user made there is
+    // followed to the folder it leads to.
     bool prepareFallbackFolder() const;
 
     // The record of page folders in the settings becomes what the settings file holds now, with

@@ -5,6 +5,7 @@
 #include "editor/EditorControls.h"
 #include "editor/PasteMode.h"
 #include "platform/RichEdit.h"
+#include "support/UndoSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,4 +142,18 @@ TEST_F(PasteModeTest, SchemeDStaysBlackAndReadable)
     EXPECT_EQ(ed()->backgroundColour(), QColor(0, 0, 0));
     w().commands.invoke(toolbar::PasteMode);
     EXPECT_EQ(ed()->backgroundColour(), QColor(0, 0, 0));
+}
+
+TEST_F(PasteModeTest, EachWrapIsOneStepBackAndNoLaterStepBringsTheTypingBack)
+{
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    w().commands.invoke(toolbar::PasteMode);
+    setDocument("ab«»");
+    QTest::keyClicks(ed(), QStringLiteral("cd"));
+    const QString typed = ed()->text();
+    select(ed(), {2, 2});
+    copyAndTick(QStringLiteral("<I></I>"));
+    ASSERT_EQ(ed()->text(), QStringLiteral("ab<I>cd</I>"));
+    expectOneStepBackAndNoReturn([this] { w().commands.invoke(toolbar::Undo); }, [this] { return ed()->text(); }, typed);
 }

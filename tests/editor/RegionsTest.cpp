@@ -143,6 +143,6 @@ TEST_F(RegionsTest, TheTemporaryPageAndTheSavedTextAreWhole)
     ASSERT_EQ(ed()->text(), QStringLiteral("<!--Reg001-->\r\n<P>two</P>\r\n"));
     w().ws.writeCurrentTempPage();
     // The page is the whole page, the header, the footer and the folded region all back.
-    EXPECT_EQ(QString::fromLatin1(readFile(path(QStringLiteral("$$$000.html")))), page);
+    EXPECT_EQ(QString::fromLatin1(readFile(path(QStringLiteral("$$$000.html")))), page + QStringLiteral("\r\n"));
     EXPECT_EQ(w().regions.expandedText(0), page);
 }

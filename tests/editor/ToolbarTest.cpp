@@ -50,16 +50,20 @@ TEST_F(ToolbarTest, ButtonsChangeTheTextAsTheirTagsSay)
     runRows(rows);
 }
 
-TEST_F(ToolbarTest, TagButtonsEmptyTheEditorsUndoEvenWhenTheyInsertNothing)
+TEST_F(ToolbarTest, ATagButtonIsOneStepBackAndOneThatInsertsNothingLeavesTheTypingUndoable)
 {
     for (CommandId button : {toolbar::Bold, toolbar::InsertLineBreak, toolbar::AlignLeft, toolbar::LargerText,
                              toolbar::ColourPicker}) {
+        SCOPED_TRACE(button.key);
         setDocument("ab«»cd");
         QTest::keyClicks(ed(), QStringLiteral("x"));
-        ASSERT_TRUE(ed()->canUndo());
+        const QString typed = ed()->text();
         w().commands.invoke(button);
-        EXPECT_FALSE(ed()->canUndo()) << button.key;
-        // The snapshot of the typed text is in the ring: undo brings it back after a wrap.
+        const bool inserted = ed()->text() != typed;
+        // What a button inserted goes in one step, through the snapshot of the typed text.
+        EXPECT_EQ(ed()->canUndo(), !inserted);
+        w().commands.invoke(toolbar::Undo);
+        EXPECT_EQ(ed()->text(), inserted ? typed : QStringLiteral("abcd"));
     }
     setDocument("ab«cd»ef");
     w().commands.invoke(toolbar::Bold);
@@ -124,7 +128,7 @@ TEST_F(ToolbarTest, BrowserButtonWritesTheWholePageAndOpensIt)
     const QString page = d.folder + QStringLiteral("/$$$000.html");
     ASSERT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(page)}));
     const TextReadResult written = readTextFile(page);
-    EXPECT_EQ(written.text, QStringLiteral("<HTML><BODY>\r\n本文</BODY></HTML>"));
+    EXPECT_EQ(written.text, QStringLiteral("<HTML><BODY>\r\n本文</BODY></HTML>\r\n"));
 }
 
 TEST_F(ToolbarTest, BrowserButtonTellsWhenThePageCannotBeWritten)

@@ -1,6 +1,11 @@
+#include "editor/EditMessages.h"
+#include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
+#include "support/UndoSteps.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -106,12 +111,18 @@ TEST_F(UndoRingTest, ATagDictionarySnapshotIsRestoredBeforeTheEditorsUndo)
     EXPECT_EQ(ed()->text(), QStringLiteral("text"));
 }
 
-TEST_F(UndoRingTest, AnEmptySnapshotEndsTheWalkBack)
+TEST_F(UndoRingTest, AnEmptyTextIsASnapshotLikeAnyOther)
 {
     start();
-    command(QStringLiteral("first")); // the snapshot of the empty text cannot be told from no snapshot
+    command(QStringLiteral("first"));
     w().undo.stepBack();
-    EXPECT_EQ(ed()->text(), QStringLiteral("first"));
+    EXPECT_EQ(ed()->text(), QString());
+    // The emptied slot behind it ends the walk back.
+    w().undo.stepBack();
+    EXPECT_EQ(ed()->text(), QString());
+    command(QStringLiteral("again"));
+    w().undo.stepBack();
+    EXPECT_EQ(ed()->text(), QString());
 }
 
 TEST_F(UndoRingTest, UndoRestoresTheCaretAndTheTopLine)
@@ -145,4 +156,45 @@ TEST_F(UndoRingTest, NoSnapshotsAndNoUndoWhileAutomaticCreationRuns)
     w().state.autoCreating = true;
     w().undo.stepBack();
     EXPECT_EQ(ed()->text(), QStringLiteral("b"));
+}
+
+TEST_F(UndoRingTest, ACommandGoesInOneStepAndNoLaterStepBringsBackWhatAnEarlierOneTookAway)
+{
+    start();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    // Each command, and the undo of the toolbar or popup menu it sits beside.
+    struct Case {
+        CommandId command;
+        CommandId undo;
+        QString question = {}; // answered Yes
+    } cases[] = {
+        {toolbar::Paste, toolbar::Undo},
+        {toolbar::Cut, toolbar::Undo},
+        {editor_popup::Paste, editor_popup::Undo},
+        {editor_popup::Cut, editor_popup::Undo},
+        {style_popup::Paste, style_popup::Undo},
+        {style_popup::Cut, style_popup::Undo},
+        {edit2_menu::InsertSpace, toolbar::Undo},
+        {edit2_menu::Indent, toolbar::Undo},
+        {edit2_menu::RemoveIndent, toolbar::Undo},
+        {edit2_menu::CheckGrammar, toolbar::Undo, editmsg::KanaQuestion}, // the half-width ｱ
+        {edit_menu::Paste, edit_menu::Undo},
+        {toolbar::Bold, toolbar::Undo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.key);
+        QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+        ed()->setText(QStringLiteral("<P>\tｱ</P>"));
+        ed()->setFocus();
+        ed()->setSelectionStart(ed()->textLength());
+        QTest::keyClicks(ed(), QStringLiteral("abc"));
+        const QString typed = ed()->text();
+        ed()->select(4, 1);
+        if (!c.question.isEmpty())
+            dialogs.expectMsg(c.question, MsgResult::Yes);
+        w().commands.invoke(c.command);
+        EXPECT_NE(ed()->text(), typed);
+        expectOneStepBackAndNoReturn([&] { w().commands.invoke(c.undo); }, [this] { return ed()->text(); }, typed);
+    }
 }

@@ -5,6 +5,7 @@
 #include "stylesheet/StylesheetControls.h"
 #include "support/AppFixture.h"
 #include "support/BrowserWaits.h"
+#include "workspace/TempPages.h"
 
 #include <QDir>
 #include <QFile>

@@ -85,8 +85,8 @@ TEST_F(PreviewTabTest, ThePreviewShowsTheTemporaryPageInTheDocumentsEncoding)
         QByteArray firstBytes; // the temporary page on disk
     };
     const Case cases[] = {
-        {"code page 932", TextEncoding::Cp932, QByteArray("<HTML><BODY><P>\x8a\xbf\x8e\x9a</P></BODY></HTML>")},
-        {"UTF-8", TextEncoding::Utf8, QStringLiteral("<HTML><BODY><P>漢字</P></BODY></HTML>").toUtf8()},
+        {"code page 932", TextEncoding::Cp932, QByteArray("<HTML><BODY><P>\x8a\xbf\x8e\x9a</P></BODY></HTML>\r\n")},
+        {"UTF-8", TextEncoding::Utf8, QStringLiteral("<HTML><BODY><P>漢字</P></BODY></HTML>\r\n").toUtf8()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +177,9 @@ TEST_F(PreviewTabTest, AStylesheetDocumentHasNoPreview)
         EXPECT_FALSE(browserShown(1));
         EXPECT_EQ(win.ws.currentIndex(), 1);
         EXPECT_EQ(win.ws.tabStrip().tabImage(4), 14);
-        stop();
+        // The stylesheet's typed text has a copy that a crash would leave: the run ends as usual.
+        dialogs.expectMsg(QStringLiteral("番目のファイルが保存されていません"), MsgResult::Yes);
+        ASSERT_TRUE(quit());
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(CrashRecoveryTest, TwoDocumentsTypedIntoAreOfferedBackAfterTheProgramIsKi
     type(QStringLiteral("first page"));
     tool({QStringLiteral("key"), QStringLiteral("ctrl+n")});
     // The first editor gives the focus to the new document's and writes its page on the way.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(0)) == "first page"; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(0)) == "first page\r\n"; }, 60000));
     type(QStringLiteral("second page"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(page(1)).startsWith("second page"); }, 60000));
     ASSERT_NO_FATAL_FAILURE(kill());
@@ -160,7 +160,9 @@ TEST_F(CrashRecoveryTest, AKillWhileTheUserKeepsTypingLosesOnlyTheLastMoments)
             due = w.length;
     }
     ASSERT_GT(due, 0) << "the typing was too short to tell";
-    const QString text = QString::fromLatin1(readFile(page(0)));
+    const QString onDisk = QString::fromLatin1(readFile(page(0)));
+    ASSERT_TRUE(onDisk.endsWith(QStringLiteral("\r\n"))) << onDisk.toStdString();
+    const QString text = onDisk.chopped(2);
     EXPECT_TRUE(typed.startsWith(text)) << text.toStdString();
     EXPECT_GE(text.size(), due) << "on disk: \"" << text.toStdString() << "\", typed: \"" << typed.toStdString()
                                 << "\", killed " << killedAt << " ms after the typing began";

@@ -476,7 +476,7 @@ TEST_F(FilesTest, AFileTheUserSavedUnderAPagesNameIsTheUsersToKeep)
     w().ws.writeCurrentTempPage();
     const QString newPage = w().ws.tempPagePath(0);
     EXPECT_NE(newPage, page);
-    EXPECT_EQ(readFile(newPage), QByteArray("<P>changed</P>"));
+    EXPECT_EQ(readFile(newPage), QByteArray("<P>changed</P>\r\n"));
     EXPECT_EQ(readFile(page), QByteArray("<P>mine</P>\r\n"));
     // A save as of another document into the same folder deletes the run's pages there, not it.
     ASSERT_TRUE(w().ws.addDocument());

@@ -1,10 +1,13 @@
 // Other users of the machine: what they can read of the user's work, and where a link they put in
 // a folder that everyone may write can lead the program's writes.
 #include "platform/RichEdit.h"
+#include "platform/SharedConstants.h"
 #include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
 #include "support/FileTestSupport.h"
 #include "support/OpenedModes.h"
+#include "shell/ShellControls.h"
+#include "stylesheet/StylesheetControls.h"
 #include "wizards/FramesWizardControls.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -72,6 +76,16 @@ protected:
     {
         ASSERT_TRUE(QFile::link(target, link));
         ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), OtherUser, OtherUser), 0);
+    }
+
+    // The pages and page lists that runs left in the folders.
+    void removePagesIn(const QStringList& folders)
+    {
+        for (const QString& folder : folders) {
+            for (const QString& name : QDir(folder).entryList({QStringLiteral("$$$*"), QStringLiteral(".pelmor-*")},
+                                                              QDir::Files | QDir::Hidden | QDir::System))
+                QFile::remove(folder + QLatin1Char('/') + name);
+        }
     }
 
     mode_t umaskBefore = 0;
@@ -223,11 +237,7 @@ TEST_F(OtherUsersTest, AnotherUsersLinkInASharedFolderIsNotWrittenThrough)
         QFile::remove(created);
         writeFile(victim, "the user's");
         // Each way starts afresh: no pages left of the last to be offered back.
-        for (const QString& folder : {shared, programFolder}) {
-            for (const QString& name : QDir(folder).entryList({QStringLiteral("$$$*"), QStringLiteral(".pelmor-*")},
-                                                              QDir::Files | QDir::Hidden | QDir::System))
-                QFile::remove(folder + QLatin1Char('/') + name);
-        }
+        removePagesIn({shared, programFolder});
     }
 }
 
@@ -269,6 +279,142 @@ TEST_F(OtherUsersTest, ALinkToNothingIsAskedAboutAndAChangedNameSaysWhereItLeads
     w().commands.invoke(file_menu::Save);
     EXPECT_EQ(readFile(other), QByteArray("<P>other</P>\r\n"));
     EXPECT_EQ(dialogs.pending(), 0);
+}
+
+// Every question about replacing a name that is a symbolic link says where the write through it
+// would land, as the system follows the link: a file of the user's far from the folder on show.
+TEST_F(OtherUsersTest, EveryQuestionAboutReplacingALinkNamesWhereItLeads)
+{
+    const QString made = home + QStringLiteral("/made.html");
+    const QString victim = home + QStringLiteral("/victim.html");
+    const QString real = home + QStringLiteral("/real.html");
+    // A link through a linked folder: the system takes "sub/.." to the folder above sub's target.
+    QDir().mkpath(home + QStringLiteral("/deep/dir"));
+    ASSERT_TRUE(QFile::link(home + QStringLiteral("/deep/dir"), site + QStringLiteral("/sub")));
+    const QString deep = home + QStringLiteral("/deep/made.html");
+    const QString canonicalHome = QFileInfo(home).canonicalFilePath();
+    const auto leadsTo = [&](const QString& file) {
+        return QStringLiteral("\r\nこの名前は今は「") + canonicalHome + file.mid(home.size())
+            + QStringLiteral("」へのシンボリックリンクです。");
+    };
+    const auto nameIt = [&](int n, const QString& name) {
+        w().ws.doc(n).fileName = name;
+        w().ws.doc(n).folder = site;
+    };
+    const auto at = [&](const QString& name) { return site + QLatin1Char('/') + name; };
+    const auto no = [&](const QString& asked) { dialogs.expectReplaceQuestion(asked, MsgResult::No); };
+
+    struct Way {
+        const char* what;
+        QString link;   // in the site folder
+        QString target; // what the link holds
+        QString asked;  // the question up to where the link leads
+        std::function<void(const QString& asked)> write;
+    };
+    const Way ways[] = {
+        {"上書き保存 of a name given to the document", at(QStringLiteral("given.html")), made,
+         SameNameQuestion + CrLf + at(QStringLiteral("given.html")) + leadsTo(made),
+         [&](const QString& asked) {
+             nameIt(0, QStringLiteral("given.html"));
+             typeInto(0, QStringLiteral("<P>mine</P>"));
+             no(asked);
+             w().commands.invoke(file_menu::Save);
+         }},
+        {"上書き保存 through a linked folder", at(QStringLiteral("deep.html")), QStringLiteral("sub/../made.html"),
+         SameNameQuestion + CrLf + at(QStringLiteral("deep.html")) + leadsTo(deep),
+         [&](const QString& asked) {
+             nameIt(0, QStringLiteral("deep.html"));
+             typeInto(0, QStringLiteral("<P>mine</P>"));
+             no(asked);
+             w().commands.invoke(file_menu::Save);
+         }},
+        {"save as", at(QStringLiteral("later.html")), victim, SameNameQuestion + leadsTo(victim),
+         [&](const QString& asked) {
+             typeInto(0, QStringLiteral("<P>mine</P>"));
+             dialogs.expectSave(at(QStringLiteral("later.html")));
+             no(asked);
+             w().commands.invoke(file_menu::SaveAs);
+         }},
+        {"the frames wizard's frameset page", at(QStringLiteral("index.html")), made,
+         SameNameQuestion + CrLf + at(QStringLiteral("index.html")) + leadsTo(made),
+         [&](const QString& asked) {
+             nameIt(0, QStringLiteral("left.html"));
+             w().ws.sourceEditor(0)->setText(QStringLiteral("<HTML><HEAD></HEAD><BODY>left</BODY></HTML>"));
+             ASSERT_TRUE(w().ws.addDocument());
+             nameIt(1, QStringLiteral("right.html"));
+             w().ws.sourceEditor(1)->setText(QStringLiteral("<P>right</P>"));
+             w().controls.get<QLineEdit>(frames_wizard::FirstFileBox)->setText(QStringLiteral("left.html"));
+             w().controls.get<QLineEdit>(frames_wizard::SecondFileBox)->setText(QStringLiteral("right.html"));
+             no(asked);
+             w().controls.get<QPushButton>(frames_wizard::RunButton)->click();
+         }},
+        {"automatic creation of an opened text", at(QStringLiteral("notesleft.html")), made,
+         SameNameQuestion + CrLf + at(QStringLiteral("notesleft.html")) + leadsTo(made),
+         [&](const QString& asked) {
+             writeFile(at(QStringLiteral("notes.txt")), "My Page\r\n\r\nHeading\r\ntext\r\n");
+             dialogs.expectOpen(at(QStringLiteral("notes.txt")));
+             no(asked);
+             w().fileMenu.openFile();
+             QApplication::processEvents();
+         }},
+        {"a project save", at(QStringLiteral("proj000.html")), made,
+         SameNameQuestion + CrLf + at(QStringLiteral("proj000.html")) + leadsTo(made),
+         [&](const QString& asked) {
+             typeInto(0, QStringLiteral("<P>mine</P>"));
+             dialogs.expectSave(at(QStringLiteral("proj.tur")), QStringLiteral("プロジェクトの保存"));
+             no(asked);
+             w().commands.invoke(file_menu::SaveProject);
+         }},
+        {"renaming", at(QStringLiteral("taken.html")), victim,
+         QStringLiteral("既に同じ名前のファイルがあります、同じ名前にしますか？") + leadsTo(victim),
+         [&](const QString& asked) {
+             nameIt(0, QStringLiteral("$$$000.html"));
+             w().commands.invoke(file_menu::RenameFile);
+             w().controls.get<QListWidget>(rename_panel::NameList)->setCurrentRow(0);
+             w().controls.get<QLineEdit>(rename_panel::NewNameBox)->setText(QStringLiteral("taken"));
+             no(asked);
+             w().dispatcher.press(ExecuteButton::RenameFile);
+         }},
+        {"a new stylesheet", at(QStringLiteral("main.css")), victim,
+         QStringLiteral("既に同じ名前のファイルがあります。上書きしますか?") + leadsTo(victim),
+         [&](const QString& asked) {
+             nameIt(0, QStringLiteral("index.html"));
+             w().commands.invoke(stylesheet_menu::CreateEmptyStylesheet);
+             w().controls.get<QLineEdit>(stylesheet_name_panel::NameBox)->setText(QStringLiteral("main.css"));
+             no(asked);
+             w().dispatcher.press(ExecuteButton::CreateStylesheet);
+         }},
+        {"the user's own link to a file that another program changed", at(QStringLiteral("mine.html")), real,
+         QStringLiteral("ほかのプログラムによって書き換えられています。上書きしますか？\r\n") + at(QStringLiteral("mine.html"))
+             + leadsTo(real),
+         [&](const QString& asked) {
+             stop();
+             writeFile(real, "<P>real</P>\r\n");
+             start(at(QStringLiteral("mine.html")));
+             typeInto(0, QStringLiteral("<P>mine</P>"));
+             writeFile(real, "<P>changed by another program</P>\r\n");
+             no(asked);
+             w().commands.invoke(file_menu::Save);
+             EXPECT_EQ(readFile(real), QByteArray("<P>changed by another program</P>\r\n"));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        writeFile(victim, "the user's");
+        ASSERT_EQ(::symlink(QFile::encodeName(way.target).constData(), QFile::encodeName(way.link).constData()), 0);
+        start();
+        way.write(way.asked);
+        EXPECT_EQ(dialogs.pending(), 0);
+        EXPECT_FALSE(QFileInfo::exists(made));
+        EXPECT_FALSE(QFileInfo::exists(deep));
+        EXPECT_EQ(readFile(victim), QByteArray("the user's"));
+        EXPECT_TRUE(QFileInfo(way.link).isSymLink());
+        stop();
+        dialogs.clear();
+        QFile::remove(way.link);
+        // Each way starts afresh: no pages left of the last to be offered back.
+        removePagesIn({site, programFolder});
+    }
 }
 
 // A save that was killed leaves its new copy beside the file; the next save of the file removes

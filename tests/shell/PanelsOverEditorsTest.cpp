@@ -1,4 +1,4 @@
-#include "autocreate/AutoCreateControls.h"
+#include "PanelOpeners.h"
 #include "editor/EditorMenus.h"
 #include "platform/RichEdit.h"
 #include "shell/ShellMenus.h"
@@ -26,21 +26,6 @@
 #include <set>
 
 namespace {
-
-// The commands that open the panels over the editors, in menu order.
-const CommandId Openers[] = {
-    easy_menu::LineBreakPanel, easy_menu::SpacePanel, easy_menu::TitlePanel, easy_menu::HeadingPanel,
-    easy_menu::BodyColoursPanel, easy_menu::MarginsPanel, easy_menu::CommentPanel, easy_menu::ParagraphPanel,
-    easy_menu::PositionPanel, easy_menu::RawTextPanel, easy_menu::FontPanel, easy_menu::FontSizePanel,
-    easy_menu::FontColourPanel, easy_menu::EmphasisPanel, easy_menu::StrongEmphasisPanel, easy_menu::FontShapePanel,
-    advanced_menu::InsertRule, advanced_menu::InsertImage, advanced_menu::MakeList, advanced_menu::SetLink,
-    advanced_menu::JumpInPage, advanced_menu::ScrollText, advanced_menu::MakeTable, advanced_menu::MakeMailForm,
-    advanced_menu::MakeFrames, advanced_menu::BackgroundSound, advanced_menu::PlayMovie,
-    advanced_menu::BackgroundImage, advanced_menu::DocumentInfo, advanced_menu::Doctype,
-    stylesheet_menu::CreateEmptyStylesheet, stylesheet_menu::LinkStylesheet, stylesheet_menu::ShowCssBuilder,
-    auto_create_menu::ShowSettings, edit_menu::Search, edit_menu::Replace, edit2_menu::IndentSettings,
-    file_menu::RenameFile, file_menu::SaveTemplate, file_menu::InsertTemplate,
-};
 
 std::string nameOf(const QWidget* panel)
 {
@@ -102,7 +87,7 @@ protected:
                 panel->hide();
             }
         };
-        for (CommandId opener : Openers) {
+        for (CommandId opener : PanelOpeners) {
             w().ws.currentEditor()->setText(QStringLiteral("abc\r\n"));
             w().ws.currentEditor()->select(0, 3);
             w().commands.invoke(opener);

@@ -269,7 +269,7 @@ TEST_F(StartupTest, OnlyThePagesOfTheRunAndTheDeclinedLeftoversAreDeletedAtTheEn
     // A page of the run's own, beside the declined leftover it may now replace.
     win.ws.sourceEditor(0)->setText(QStringLiteral("<P>new</P>"));
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(data + QStringLiteral("/$$$000.html")), QByteArray("<P>new</P>"));
+    EXPECT_EQ(readFile(data + QStringLiteral("/$$$000.html")), QByteArray("<P>new</P>\r\n"));
     dialogs.expectMsg(QStringLiteral("番目のファイルが保存されていません"), MsgResult::Yes);
     ASSERT_TRUE(quit());
     EXPECT_FALSE(QFile::exists(data + QStringLiteral("/$$$000.html")));
@@ -361,14 +361,14 @@ TEST_F(StartupTest, TheTemporaryPageHoldsTheWholeTextOfPagesOnly)
         win.ws.writeCurrentTempPage();
         EXPECT_EQ(QFile::exists(page), c.written) << c.fileName.toStdString();
     }
-    // A new document's page is in code page 932, with nothing added.
-    EXPECT_EQ(readFile(page), QByteArray("\x93\xfa\x96\x7b\x8c\xea"));
+    // A new document's page is in code page 932, followed by CR LF.
+    EXPECT_EQ(readFile(page), QByteArray("\x93\xfa\x96\x7b\x8c\xea\r\n"));
 
     win.ws.doc(0).header = QStringLiteral("<HTML><BODY>\r\n");
     win.ws.doc(0).footer = QStringLiteral("</BODY></HTML>");
     win.ws.sourceEditor(0)->setText(QStringLiteral("body"));
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(page), QByteArray("<HTML><BODY>\r\nbody</BODY></HTML>"));
+    EXPECT_EQ(readFile(page), QByteArray("<HTML><BODY>\r\nbody</BODY></HTML>\r\n"));
 }
 
 TEST_F(StartupTest, TheEditorsEventsMarkModifiedAndKeepTheRightClick)

@@ -1,8 +1,11 @@
 #include "StylesheetFixture.h"
+#include "editor/EditorMenus.h"
 #include "editor/Insertion.h"
 #include "platform/Twips.h"
+#include "support/UndoSteps.h"
 
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,4 +135,39 @@ TEST_F(ClassListTest, AClassNeedsATagAndAnEntryNeedsASelection)
     choose(u("SPAN style"));
     EXPECT_FALSE(classes()->isVisible());
     EXPECT_EQ(ed()->text(), u("<B class=\"red\">x</B>"));
+}
+
+TEST_F(ClassListTest, AnEntryIsOneStepBackAndAMessageLeavesTheTypingUndoable)
+{
+    start();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    writeSheet();
+    pageLinking(u("Site.CSS"));
+    const auto typeAfter = [this](const QString& text) {
+        ed()->setText(text);
+        ed()->setFocus();
+        ed()->setSelectionStart(ed()->textLength());
+        QTest::keyClicks(ed(), u("abc"));
+    };
+    // Applied: one step takes it back, and no later one brings back what an earlier took away.
+    list();
+    typeAfter(u("<P>text</P>"));
+    const QString typed = ed()->text();
+    ed()->select(0, 3);
+    choose(u(".red "));
+    ASSERT_EQ(ed()->text(), u("<P class=\"red\">text</P>abc"));
+    expectOneStepBackAndNoReturn([this] { menu(toolbar::Undo); }, [this] { return ed()->text(); }, typed);
+
+    // Refused with a message: the typing is the next thing undone.
+    pageLinking(u("Site.CSS"));
+    list();
+    typeAfter(u("plain text"));
+    ed()->select(0, 5);
+    dialogs.expectMsg(u("クラスやＩＤにはタグを選択します"));
+    choose(u(".red "));
+    menu(toolbar::Undo);
+    EXPECT_EQ(ed()->text(), u("plain text"));
+    menu(toolbar::Undo);
+    EXPECT_EQ(ed()->text(), u("plain text"));
 }

@@ -1,4 +1,5 @@
 #include "StylesheetFixture.h"
+#include "editor/EditorMenus.h"
 #include "platform/Twips.h"
 #include "stylesheet/CssDictionary.h"
 #include "stylesheet/StyleRules.h"
@@ -387,5 +388,53 @@ TEST_F(CssBuilderTest, CtrlZAfterAnInsertTakesItOutWhereverTheFocusIs)
         EXPECT_EQ(ed()->text(), u("ab cd"));
         EXPECT_EQ(styleBox->toPlainText(), u("P{color:red;}")) << "the builder's text stays";
         styleBox->clear();
+    }
+}
+
+TEST_F(CssBuilderTest, EachInsertIntoANewStylesheetIsOneStepBackTheFirstToo)
+{
+    open();
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    struct Case {
+        ExecuteButton button;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {ExecuteButton::InsertStyleText, "P{color:red;}", "H1{color:blue;}"},
+        {ExecuteButton::InsertStyleText, "color:red;", "margin:0;"},
+        {ExecuteButton::InsertStyleTextInBraces, "color:red;", "margin:0;"},
+        {ExecuteButton::InsertStyleTextInline, "color:red;", "margin:0;"},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        for (bool byKey : {true, false}) {
+            SCOPED_TRACE(std::to_string(buttonNumber(c.button)) + " " + c.first + (byKey ? " Ctrl+Z" : " 編集 → 元に戻す"));
+            // A new stylesheet through its name panel, empty.
+            line(stylesheet_name_panel::NameBox)->setText(u("style%1.css").arg(++made));
+            press(ExecuteButton::CreateStylesheet);
+            ASSERT_TRUE(ed()->text().isEmpty());
+            builder().setStyleText(u(c.first));
+            press(c.button);
+            const QString afterFirst = ed()->text();
+            ASSERT_FALSE(afterFirst.isEmpty());
+            builder().setStyleText(u(c.second));
+            press(c.button);
+            ASSERT_NE(ed()->text(), afterFirst);
+            const auto stepBack = [&] {
+                if (byKey) {
+                    ed()->setFocus();
+                    QTest::keyClick(ed(), Qt::Key_Z, Qt::ControlModifier);
+                } else {
+                    menu(edit_menu::Undo);
+                }
+            };
+            stepBack();
+            EXPECT_EQ(ed()->text(), afterFirst) << "the second insert goes";
+            stepBack();
+            EXPECT_EQ(ed()->text(), QString()) << "the first insert goes";
+            stepBack();
+            EXPECT_EQ(ed()->text(), QString()) << "and nothing comes back";
+        }
     }
 }

@@ -18,7 +18,7 @@ namespace {
 
 enum class Kind {
     Close,     // hides its own panel
-    None,      // no branch: only the undo state changes
+    None,      // no branch: nothing happens
     Execute,   // runs its panel's generator
     Own,       // a branch of this subsystem with checks of its own below
     Foreign,   // another subsystem's button: only the frame is checked while it has no branch
@@ -91,7 +91,6 @@ std::map<int, Row> table()
 class DispatcherTableTest : public AppFixture {
 protected:
     RichEdit* ed() { return w().ws.currentEditor(); }
-    const QString& newestSnapshot() { return w().ws.current().undoRing[static_cast<size_t>(w().ws.current().undoPosition)].text; }
     // Typing leaves something for the editor's own undo, and a text the ring does not hold yet.
     QString typeSomething()
     {
@@ -103,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(DispatcherTableTest, EveryIndexTakesItsSnapshotRunsItsBranchAndEmptiesTheEditorsUndo)
+TEST_F(DispatcherTableTest, EveryIndexRunsItsBranchAndAPressThatChangesNothingLeavesTheUndoAsItWas)
 {
     start();
     const std::map<int, Row> rows = table();
@@ -125,18 +124,19 @@ TEST_F(DispatcherTableTest, EveryIndexTakesItsSnapshotRunsItsBranchAndEmptiesThe
         if (panel)
             panel->show();
         const QString typed = typeSomething();
+        const int position = w().ws.current().undoPosition;
         d.press(button);
-        EXPECT_EQ(newestSnapshot(), typed) << "the snapshot comes first";
-        EXPECT_FALSE(ed()->canUndo());
+        // The typing stays the editor's to undo, and no snapshot is left behind.
+        EXPECT_EQ(ed()->text(), typed);
+        EXPECT_TRUE(ed()->canUndo());
+        EXPECT_EQ(w().ws.current().undoPosition, position);
         switch (row.kind) {
         case Kind::Close:
             EXPECT_TRUE(panel->isHidden());
-            EXPECT_EQ(ed()->text(), typed);
             break;
         case Kind::None:
         case Kind::Foreign:
             EXPECT_FALSE(d.hasBranch(button));
-            EXPECT_EQ(ed()->text(), typed);
             break;
         case Kind::Execute:
         case Kind::Own:
@@ -151,11 +151,12 @@ TEST_F(DispatcherTableTest, LinkTargetWithoutASelectionLeavesAtOnce)
     ed()->setText(QStringLiteral("abc"));
     w().controls.get<QWidget>(mini_panel::Panel)->show();
     typeSomething();
+    const int position = w().ws.current().undoPosition;
     dialogs.expectMsg(QStringLiteral("クリックをする文字や画像を選択してください。"));
     w().dispatcher.press(ExecuteButton::ChooseLinkTarget);
     EXPECT_EQ(dialogs.fileRequests().size(), 0u) << "no dialog opens";
     EXPECT_TRUE(ed()->canUndo()) << "it leaves before the undo buffer is emptied";
-    EXPECT_EQ(newestSnapshot(), QStringLiteral("abcx"));
+    EXPECT_EQ(w().ws.current().undoPosition, position) << "and takes no snapshot of the typing";
     EXPECT_FALSE(w().controls.get<HolderPanel>(mini_panel::Panel)->shownByProgram());
 }
 

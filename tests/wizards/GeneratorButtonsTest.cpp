@@ -128,7 +128,9 @@ protected:
         EXPECT_EQ(ed()->selectionStart(), a.selStart);
         EXPECT_EQ(ed()->selectionLength(), a.selLength);
         EXPECT_EQ(paintedRuns(ed()), referenceRuns(a));
-        EXPECT_FALSE(ed()->canUndo());
+        // An insert is one step back through the snapshot; a press that leaves the text alone
+        // (a message instead) keeps the typing undoable.
+        EXPECT_EQ(ed()->canUndo(), ed()->text() == c.text);
         if (e.changesText()) {
             const Document& d = w().ws.current();
             EXPECT_EQ(d.undoRing[static_cast<size_t>(d.undoPosition)].text, c.text) << "the snapshot holds the text before";

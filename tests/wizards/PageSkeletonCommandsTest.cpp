@@ -63,13 +63,15 @@ TEST_F(PageSkeletonCommandsTest, OnAnEmptyDocumentBothPagesComeWithoutAQuestion)
     EXPECT_EQ(ed()->selectionStart(), 0);
     EXPECT_EQ(ed()->selectionLength(), 0);
     EXPECT_FALSE(ed()->canUndo());
-    EXPECT_EQ(tempPage(), encodeText(skeleton(), TextEncoding::Cp932, true).bytes) << "the preview's page, in code page 932";
+    // The preview's page, in code page 932, is the text followed by CR LF.
+    EXPECT_EQ(tempPage(), encodeText(skeleton() + CrLf, TextEncoding::Cp932, true).bytes);
+    EXPECT_TRUE(tempPage().endsWith("</HTML>\r\n"));
 
     ed()->setText(QStringLiteral("   "));
     w().commands.invoke(easy_menu::InsertSamplePage);
     EXPECT_TRUE(ed()->text().startsWith(samplePage()));
     EXPECT_TRUE(ed()->text().endsWith(QStringLiteral("編集の効率を飛躍的に高めます。<BR>\r\n</P>\r\n</BODY>\r\n</HTML>")));
-    EXPECT_EQ(tempPage(), encodeText(ed()->text(), TextEncoding::Cp932, true).bytes);
+    EXPECT_EQ(tempPage(), encodeText(ed()->text() + CrLf, TextEncoding::Cp932, true).bytes);
 }
 
 TEST_F(PageSkeletonCommandsTest, OverAnExistingTextItAsksAndNoChangesNothing)
@@ -106,7 +108,7 @@ TEST_F(PageSkeletonCommandsTest, TheNewPageReplacesTheWholeDocumentAndOneUndoGiv
         EXPECT_FALSE(ed()->text().contains(QStringLiteral("古い")));
         EXPECT_EQ(fullText(d), ed()->text()) << "nothing of the old page wraps the new one";
         // The temporary page is the new page alone.
-        EXPECT_EQ(tempPage(), encodeText(ed()->text(), TextEncoding::Cp932, true).bytes);
+        EXPECT_EQ(tempPage(), encodeText(ed()->text() + CrLf, TextEncoding::Cp932, true).bytes);
         w().undo.stepBack();
         EXPECT_EQ(ed()->text(), whole) << "the whole old text, header, footer and region included";
     }

@@ -1,5 +1,6 @@
 #include "WindowHelpers.h"
 #include "editor/EditorControls.h"
+#include "editor/EditorMenus.h"
 #include "wizards/EasyPanelControls.h"
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
@@ -389,35 +390,43 @@ TEST_F(PanelMenusTest, MenusKeepTheirIndexesAndSeparators)
     EXPECT_EQ(advanced, expected);
 }
 
-TEST_F(PanelMenusTest, EveryEasyItemTakesItsSnapshotAndEmptiesTheEditorsUndo)
+TEST_F(PanelMenusTest, AnEasyItemThatLeavesTheTextAloneLeavesTheUndoAndOneThatChangesItIsOneStep)
 {
     start();
     const QList<int> separators = {2, 5, 7, 9, 11, 13, 15, 19};
+    const Document& d = w().ws.doc(0);
     for (int i = 0; i < 26; ++i) {
         SCOPED_TRACE(i);
         ed()->setFocus();
         QTest::keyClicks(ed(), QStringLiteral("x"));
         ASSERT_TRUE(ed()->canUndo());
         const QString typed = ed()->text();
+        const int position = d.undoPosition;
         if (i < 2)
             dialogs.expectMsg(QStringLiteral("ソースが存在しますが上書きしますか?"), MsgResult::No);
         w().commands.invoke(easy_menu::Menu, i);
-        if (separators.contains(i)) {
-            // A separator of the menu does nothing at all.
-            EXPECT_TRUE(ed()->canUndo());
-            // The lesson player's direct call takes the snapshot and empties the undo buffer.
+        // The lesson player's direct call of a separator does nothing either.
+        if (separators.contains(i))
             w().wizards.easy.chooseItem(i);
-        }
-        EXPECT_FALSE(ed()->canUndo());
-        const Document& d = w().ws.doc(0);
-        EXPECT_EQ(d.undoRing[static_cast<size_t>(d.undoPosition)].text, typed);
+        EXPECT_TRUE(ed()->canUndo());
+        EXPECT_EQ(d.undoPosition, position) << "no snapshot is left";
         EXPECT_EQ(ed()->text(), typed) << "opening a panel, or No to the question, never changes the document";
         ed()->setSelectionStart(ed()->textLength());
     }
     // Outside 0 to 25: the same as a separator.
     QTest::keyClicks(ed(), QStringLiteral("y"));
     w().wizards.easy.chooseItem(26);
+    EXPECT_TRUE(ed()->canUndo());
+
+    // Yes to the question: the page replaces the text, and one undo brings the text back.
+    const QString typed = ed()->text();
+    dialogs.expectMsg(QStringLiteral("ソースが存在しますが上書きしますか?"), MsgResult::Yes);
+    w().commands.invoke(easy_menu::Menu, 0);
+    ASSERT_NE(ed()->text(), typed);
     EXPECT_FALSE(ed()->canUndo());
+    EXPECT_EQ(d.undoRing[static_cast<size_t>(d.undoPosition)].text, typed);
+    w().commands.invoke(edit_menu::Undo);
+    EXPECT_EQ(ed()->text(), typed);
 }
 
 TEST_F(PanelMenusTest, OpeningFromTheMenuSelectsTheSourceTab)

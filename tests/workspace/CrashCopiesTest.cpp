@@ -2,6 +2,7 @@
 // in the program's own folder when the document's folder cannot take it, and in every folder
 // that a window of the user's, running or crashed, still has pages in.
 #include "platform/RichEdit.h"
+#include "shell/ShellMenus.h"
 #include "support/AppFixture.h"
 #include "support/FileTestSupport.h"
 
@@ -55,6 +56,28 @@ protected:
         ed->setSelectionStart(0);
         ed->replaceSelection(typed);
         win.ws.writeCurrentTempPage();
+    }
+    // A document, doc.html with its text, in a folder where every page name is a link to nothing.
+    QString documentInAFolderThatTakesNoPage()
+    {
+        const QString folder = temp.path() + QStringLiteral("/taken");
+        QDir().mkpath(folder);
+        const QString doc = folder + QStringLiteral("/doc.html");
+        writeFile(doc, "<P>doc</P>\r\n");
+        for (int k = 0; k <= 999; ++k)
+            QFile::link(temp.path() + QStringLiteral("/nothing"), folder + QStringLiteral("/$$$%1.html").arg(k, 3, 10, QLatin1Char('0')));
+        return doc;
+    }
+    // A start after a crash offers the copy, and はい brings the text back as the one document,
+    // which names file.
+    MainWindow& startAndRecover(const QString& commandLine, const QString& text, const QString& file)
+    {
+        dialogs.expectMsg(Restore, MsgResult::Yes);
+        MainWindow& win = start(commandLine);
+        EXPECT_EQ(win.ws.documentCount(), 1);
+        EXPECT_EQ(win.ws.sourceEditor(0)->text(), text);
+        EXPECT_EQ(win.ws.documentPath(0), file);
+        return win;
     }
     QString data;
 };
@@ -202,12 +225,7 @@ TEST_F(CrashCopiesTest, ADiskThatFillsUpLeavesOnlyTheNewestCopyToOffer)
 TEST_F(CrashCopiesTest, ASavedDocumentLeavesNoCopyBehindInTheProgramsFolder)
 {
     // The save goes elsewhere: the document's folder still cannot take the page.
-    const QString folder = temp.path() + QStringLiteral("/taken");
-    QDir().mkpath(folder);
-    const QString doc = folder + QStringLiteral("/doc.html");
-    writeFile(doc, "<P>doc</P>\r\n");
-    for (int k = 0; k <= 999; ++k)
-        QFile::link(temp.path() + QStringLiteral("/nothing"), folder + QStringLiteral("/$$$%1.html").arg(k, 3, 10, QLatin1Char('0')));
+    const QString doc = documentInAFolderThatTakesNoPage();
     MainWindow& win = start();
     dialogs.expectMsg(KeptElsewhere);
     typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
@@ -247,4 +265,98 @@ TEST_F(CrashCopiesTest, AWindowThatQuitsKeepsTheFoldersOfAnotherWindowsPages)
     dialogs.expectMsg(Unsaved, MsgResult::Yes);
     ASSERT_TRUE(quit());
     EXPECT_FALSE(readFile(path(QStringLiteral("Pelmor.ini"))).contains("PageFolders"));
+}
+
+TEST_F(CrashCopiesTest, ASaveUnderANewNameKeepsTheCopiesOfTheOtherDocuments)
+{
+    // a.html changed, its copy written; a new page typed and saved as c.html beside it.
+    const QString a = data + QStringLiteral("/a.html");
+    writeFile(a, "<P>a</P>\r\n");
+    MainWindow& win = start(a);
+    RichEdit* ed = win.ws.sourceEditor(0);
+    ed->setSelectionStart(0);
+    ed->replaceSelection(QStringLiteral("<H1>typed</H1>"));
+    win.ws.writeCurrentTempPage();
+    const QString aPage = win.ws.doc(0).tempPage;
+    ASSERT_TRUE(readFile(aPage).startsWith("<H1>typed</H1><P>a</P>"));
+    ASSERT_TRUE(win.ws.addDocument());
+    win.ws.sourceEditor(1)->setText(QStringLiteral("<P>c</P>"));
+    win.ws.writeCurrentTempPage();
+    dialogs.expectSave(data + QStringLiteral("/c.html"));
+    win.commands.invoke(file_menu::Save);
+    ASSERT_EQ(readFile(data + QStringLiteral("/c.html")), QByteArray("<P>c</P>\r\n"));
+    EXPECT_TRUE(readFile(aPage).startsWith("<H1>typed</H1><P>a</P>")) << "a.html's copy stays";
+    stop(); // as a crash would
+    startAndRecover(QString(), QStringLiteral("<H1>typed</H1><P>a</P>\r\n"), a);
+}
+
+TEST_F(CrashCopiesTest, AStylesheetsTypedTextHasACopyOfItsOwnThatComesBackIntoItsFile)
+{
+    const QString folder = data + QStringLiteral("/css");
+    QDir().mkpath(folder);
+    const QString sheet = folder + QStringLiteral("/style.css");
+    const QByteArray onDisk = "P { color: red; }\r\n";
+    const QString typed = QStringLiteral("H1 { color: blue; }\r\nP { color: red; }\r\n");
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile ? "the stylesheet on the command line" : "a plain start");
+        writeFile(sheet, onDisk);
+        MainWindow& win = start(sheet);
+        RichEdit* ed = win.ws.sourceEditor(0);
+        ed->setSelectionStart(0);
+        ed->replaceSelection(QStringLiteral("H1 { color: blue; }\r\n"));
+        win.ws.writeCurrentTempPage();
+        // A copy beside the stylesheet, listed with its file; no page for a preview.
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList{QStringLiteral("$$$000.css")});
+        EXPECT_EQ(readFile(folder + QStringLiteral("/$$$000.css")), typed.toUtf8() + "\r\n");
+        EXPECT_TRUE(listsIn(folder).contains(sheet.toUtf8()));
+        stop(); // as a crash would
+
+        MainWindow& again = startAndRecover(withFile ? sheet : QString(), typed, sheet);
+        EXPECT_TRUE(again.ws.doc(0).modified);
+        if (withFile) {
+            // One change of the stylesheet's document, which undo takes back.
+            again.undo.stepBack();
+            EXPECT_EQ(again.ws.sourceEditor(0)->text(), QString::fromUtf8(onDisk));
+        }
+        dialogs.expectMsg(Unsaved, MsgResult::Yes);
+        ASSERT_TRUE(quit());
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList());
+        EXPECT_EQ(readFile(sheet), onDisk);
+    }
+}
+
+TEST_F(CrashCopiesTest, TheFallbackFolderFollowsTheUsersLinkAndSaysWhenThereIsNoPlace)
+{
+    const QString NoCopy = QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めず、ほかに残せる場所もないので、入力中のデータｰの控えはありません。プログラムが異常終了したときは、入力中のデータｰは復活できません。");
+    const QString doc = documentInAFolderThatTakesNoPage();
+    const QString folder = QFileInfo(doc).absolutePath();
+    const QString program = dataHome() + QStringLiteral("/pelmor");
+
+    // The pages folder is a link of the user's to a folder elsewhere: the copy goes there.
+    const QString elsewhere = temp.path() + QStringLiteral("/my-pages");
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(program);
+    ASSERT_TRUE(QFile::link(elsewhere, fallback()));
+    {
+        MainWindow& win = start();
+        dialogs.expectMsg(KeptElsewhere + QStringLiteral("プログラムが異常終了したときは、次の起動で復活できます。\r\n")
+                          + fallback() + QStringLiteral("/$$$000.html"));
+        typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
+        EXPECT_TRUE(readFile(elsewhere + QStringLiteral("/$$$000.html")).startsWith("<H1>typed</H1><P>doc</P>"));
+        EXPECT_TRUE(QFileInfo(fallback()).isSymLink());
+        stop(); // as a crash would
+        startAndRecover(QString(), QStringLiteral("<H1>typed</H1><P>doc</P>\r\n"), doc);
+        dialogs.expectMsg(Unsaved, MsgResult::Yes);
+        ASSERT_TRUE(quit());
+    }
+
+    // The program's data folder is a plain file: no copy anywhere, and the message says so.
+    QFile::remove(fallback());
+    QDir(program).removeRecursively();
+    writeFile(program, "not a folder");
+    MainWindow& win = start();
+    dialogs.expectMsg(NoCopy + QStringLiteral("\r\n") + folder + QStringLiteral("/$$$000.html"));
+    typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_EQ(readFile(program), QByteArray("not a folder"));
 }

@@ -36,14 +36,15 @@ TEST(PageList, APagesFormFollowsItsFileLineWhichAnEarlierVersionReadsAsItsFile)
     lf.pageEncoding = TextEncoding::Utf8Bom;
     lf.pageLineEnds = LineEnds::CrLf;
     lf.saved = true;
+    lf.crLfAdded = true;
     const std::vector<ListedPage> pages = {{"/d/$$$000.html", "/d/a\tb.html", lf}, {"/d/$$$001.html", "", PageForm{}}};
     const QString text = formatPageList(pages);
     // A page without a file has an empty file line before its form, which an earlier version
     // reads as no file; the form's line it passes over.
     EXPECT_EQ(text, QStringLiteral("/d/$$$000.html\r\n\t/d/a%09b.html\r\n"
-                                   "\t\tencoding=utf-8 ends=lf page-encoding=utf-8-bom page-ends=crlf saved=1\r\n"
+                                   "\t\tencoding=utf-8 ends=lf page-encoding=utf-8-bom page-ends=crlf saved=1 added-crlf=1\r\n"
                                    "/d/$$$001.html\r\n\t\r\n"
-                                   "\t\tencoding=cp932 ends=crlf page-encoding=cp932 page-ends=crlf saved=0\r\n"));
+                                   "\t\tencoding=cp932 ends=crlf page-encoding=cp932 page-ends=crlf saved=0 added-crlf=0\r\n"));
     EXPECT_EQ(parsePageList(text), pages);
 
     struct Case {
@@ -55,6 +56,8 @@ TEST(PageList, APagesFormFollowsItsFileLineWhichAnEarlierVersionReadsAsItsFile)
         // Words of a later version, and values not understood, are passed over.
         {"\t\tcolour=red encoding=klingon ends=cr saved=yes x", {}},
         {"\t\tsaved=1 page-ends=lf", {TextEncoding::Cp932, LineEnds::CrLf, TextEncoding::Cp932, LineEnds::Lf, true}},
+        // A list of the last version names no added CR LF: its pages had none.
+        {"\t\tadded-crlf=1", {TextEncoding::Cp932, LineEnds::CrLf, TextEncoding::Cp932, LineEnds::CrLf, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -1,5 +1,5 @@
-// A temporary page holds its document's text as the document's save writes it, and gives the
-// text back exactly.
+// A temporary page holds its document's text as the document's save writes it, followed by CR LF,
+// and gives the text back exactly.
 #include "workspace/PageText.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,11 @@ TEST(PageText, APageGivesBackTheTextItWasWrittenFrom)
         TextEncoding pageEncoding;
         LineEnds pageLineEnds;
     } cases[] = {
-        {"CR LF, nothing added", QStringLiteral("<P>a</P>\r\n</HTML>"), TextEncoding::Cp932, LineEnds::CrLf,
+        {"CR LF", QStringLiteral("<P>a</P>\r\n</HTML>"), TextEncoding::Cp932, LineEnds::CrLf,
          "<P>a</P>\r\n</HTML>", TextEncoding::Cp932, LineEnds::CrLf},
+        // A CR at the end of the text is no line end with the CR LF after it.
+        {"LF, a CR at the end", QStringLiteral("a\r\nb\r"), TextEncoding::Cp932, LineEnds::Lf, "a\nb\r",
+         TextEncoding::Cp932, LineEnds::Lf},
         {"LF", QStringLiteral("<P>\u65e5</P>\r\n</HTML>\r\n"), TextEncoding::Cp932, LineEnds::Lf, "<P>\x93\xfa</P>\n</HTML>\n",
          TextEncoding::Cp932, LineEnds::Lf},
         // A lone LF or a CR before CR LF would not come back from LF: the page keeps CR LF.
@@ -36,7 +39,10 @@ TEST(PageText, APageGivesBackTheTextItWasWrittenFrom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PageCopy copy = pageOfText(c.text, c.encoding, c.lineEnds);
-        EXPECT_EQ(copy.bytes, c.bytes);
+        // The text's bytes, then CR LF in the page's encoding.
+        const QByteArray crLf = c.pageEncoding == TextEncoding::Utf16LeBom ? QByteArray("\r\0\n\0", 4) : QByteArray("\r\n");
+        EXPECT_EQ(copy.bytes, c.bytes + crLf);
+        EXPECT_TRUE(copy.form.crLfAdded);
         EXPECT_EQ(copy.form.encoding, c.encoding);
         EXPECT_EQ(copy.form.lineEnds, c.lineEnds);
         EXPECT_EQ(copy.form.pageEncoding, c.pageEncoding);
@@ -79,4 +85,14 @@ TEST(PageText, APageWrittenBeforeItsListChangedReadsInItsOwnEncoding)
     ASSERT_EQ(after.form.pageEncoding, TextEncoding::Utf8Bom);
     EXPECT_EQ(textOfPage(before.bytes, after.form).text, QStringLiteral("\u65e5"));
     EXPECT_EQ(textOfPage(after.bytes, before.form).text, QStringLiteral("\u65e5\U0001F600"));
+}
+
+TEST(PageText, APageOfTheLastVersionKeepsItsLastLineEnd)
+{
+    // Its form does not say that a CR LF was added: none was.
+    PageForm form;
+    form.lineEnds = form.pageLineEnds = LineEnds::Lf;
+    EXPECT_EQ(textOfPage("<P>a</P>\n", form).text, QStringLiteral("<P>a</P>\r\n"));
+    form.crLfAdded = true;
+    EXPECT_EQ(textOfPage("<P>a</P>\n\r\n", form).text, QStringLiteral("<P>a</P>\r\n"));
 }

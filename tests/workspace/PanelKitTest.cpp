@@ -116,7 +116,7 @@ TEST_F(PanelKitTest, TitleMouseIsReportedAndButtonsPressTheDispatcher)
     static constexpr ControlId Title{"kit-test.dragged-title"};
     QGroupBox* panel = kit.addPanel(Panel, QStringLiteral("試し"));
     QLabel* title = kit.addTitle(panel, Title, QStringLiteral("題"));
-    // A button without a branch of its own.
+    // A button that has no branch in the window; the test gives it one below.
     QPushButton* button = kit.addExecuteButton(panel, ExecuteButton::UnusedLineLengthButton, QStringLiteral("実行"));
     QSignalSpy pressed(&kit, &PanelKit::titlePressed);
     QSignalSpy released(&kit, &PanelKit::titleReleased);
@@ -129,10 +129,11 @@ TEST_F(PanelKitTest, TitleMouseIsReportedAndButtonsPressTheDispatcher)
     EXPECT_EQ(pressed.at(0).at(1).toInt(), twips::fromPixels(10));
     EXPECT_EQ(released.count(), 1);
 
-    // The button goes through the dispatcher, as the window's own buttons do: a snapshot and then
-    // an empty undo buffer.
+    // The button goes through the dispatcher, as the window's own buttons do: its change is one
+    // step of undo, after a snapshot.
     QObject::connect(&kit, &PanelKit::executeButtonPressed, &kit, [&win](ExecuteButton b) { win.dispatcher.press(b); });
     RichEdit* ed = win.ws.sourceEditor(0);
+    win.dispatcher.setAction(ExecuteButton::UnusedLineLengthButton, [ed] { ed->replaceSelection(QStringLiteral("!")); });
     ed->setFocus();
     QTest::keyClicks(ed, QStringLiteral("abc"));
     ASSERT_TRUE(ed->canUndo());

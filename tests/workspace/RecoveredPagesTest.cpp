@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 class RecoveredPagesTest : public AppFixture {
 protected:
@@ -63,6 +65,63 @@ TEST_F(RecoveredPagesTest, AFileOutsideThePagesFolderIsNotTheRecoveredDocumentsF
     EXPECT_FALSE(QFile::exists(home + QStringLiteral("/.profile")));
 }
 
+// A link in the place of a listed file, wherever it leads, is no file the page's document held:
+// the page comes back as a new document, and its first save asks for a name.
+TEST_F(RecoveredPagesTest, ALinkBesideThePageIsNotTheRecoveredDocumentsFile)
+{
+    const QString home = temp.path() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    const QString profile = home + QStringLiteral("/.profile");
+    const QString beside = data + QStringLiteral("/real.html");
+    writeFile(profile, "the user's profile\n");
+    writeFile(beside, "<P>real</P>\r\n");
+    struct Case {
+        const char* what;
+        QString name;   // the link beside the page, which the page list names
+        QString target; // what the link holds
+    } cases[] = {
+        {"a link to nothing outside", QStringLiteral("index.html"), home + QStringLiteral("/.bash_aliases")},
+        {"a link to a file outside", QStringLiteral("about.html"), profile},
+        {"a relative link out of the folder", QStringLiteral("up.html"), QStringLiteral("../home/.bashrc")},
+        {"a link to a file beside the page", QStringLiteral("same.html"), beside},
+        {"a link to nothing beside the page", QStringLiteral("gone.html"), QStringLiteral("gone-too.html")},
+    };
+    QString list;
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString link = data + QLatin1Char('/') + c.name;
+        ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(), QFile::encodeName(link).constData()), 0) << c.what;
+        writeFile(page(n), QStringLiteral("<P>%1</P>").arg(n).toUtf8());
+        list += page(n) + QStringLiteral("\r\n\t") + link + QStringLiteral("\r\n");
+        ++n;
+    }
+    writeFile(data + QStringLiteral("/.pelmor-99999.pages"), list.toUtf8());
+
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
+    MainWindow& win = start();
+    ASSERT_EQ(win.ws.documentCount(), n);
+    n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(win.ws.documentPath(n), page(n));
+        // 上書き保存 asks for a name; the text goes where the user says, and nothing through the link.
+        const QString chosen = data + QStringLiteral("/saved%1.html").arg(n);
+        win.ws.setCurrentIndex(n);
+        dialogs.expectSave(chosen);
+        win.commands.invoke(file_menu::Save);
+        EXPECT_EQ(dialogs.pending(), 0);
+        dialogs.clear();
+        EXPECT_TRUE(readFile(chosen).startsWith(QStringLiteral("<P>%1</P>").arg(n).toUtf8()));
+        EXPECT_TRUE(QFileInfo(data + QLatin1Char('/') + c.name).isSymLink());
+        ++n;
+    }
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/.bash_aliases")));
+    EXPECT_FALSE(QFile::exists(home + QStringLiteral("/.bashrc")));
+    EXPECT_FALSE(QFile::exists(data + QStringLiteral("/gone-too.html")));
+    EXPECT_EQ(readFile(profile), QByteArray("the user's profile\n"));
+    EXPECT_EQ(readFile(beside), QByteArray("<P>real</P>\r\n"));
+}
+
 TEST_F(RecoveredPagesTest, AFileTheUserNamedLikeAPageIsNeverOfferedWrittenOrDeleted)
 {
     const QString mine = page(5);
@@ -77,7 +136,7 @@ TEST_F(RecoveredPagesTest, AFileTheUserNamedLikeAPageIsNeverOfferedWrittenOrDele
     win.ws.sourceEditor(5)->setText(QStringLiteral("<P>typed</P>"));
     win.ws.writeCurrentTempPage();
     EXPECT_NE(win.ws.tempPagePath(5), mine);
-    EXPECT_EQ(readFile(win.ws.tempPagePath(5)), QByteArray("<P>typed</P>"));
+    EXPECT_EQ(readFile(win.ws.tempPagePath(5)), QByteArray("<P>typed</P>\r\n"));
     stop();
 
     // A killed run's listed page comes back, whatever the answer; the user's file stays as it is.

@@ -69,7 +69,7 @@ TEST_F(TempPagesTest, APageThatIsNotTheUsersOwnIsNeitherOfferedNorWritten)
     const QString own = page(anotherUser ? 2 : 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(own); }, 60000));
     EXPECT_EQ(win.ws.tempPagePath(0), own);
-    EXPECT_EQ(readFile(own), QByteArray("typed"));
+    EXPECT_EQ(readFile(own), QByteArray("typed\r\n"));
     EXPECT_EQ(readFile(precious), QByteArray("keep me"));
     EXPECT_TRUE(QFileInfo(page(0)).isSymLink());
     if (anotherUser) {
@@ -102,7 +102,7 @@ TEST_F(TempPagesTest, ThePageListIsNeverWrittenThroughALinkInItsPlace)
     MainWindow& win = start();
     win.ws.sourceEditor(0)->setText(QStringLiteral("<P>typed</P>"));
     win.ws.writeCurrentTempPage();
-    ASSERT_EQ(readFile(page(0)), QByteArray("<P>typed</P>"));
+    ASSERT_EQ(readFile(page(0)), QByteArray("<P>typed</P>\r\n"));
     EXPECT_EQ(readFile(victim), QByteArray("the user's notes"));
     EXPECT_TRUE(QFileInfo(planted).isSymLink());
     // The run's list has a name of its own, and names the page, so that another instance of the
@@ -161,7 +161,7 @@ TEST_F(TempPagesTest, APageFollowsTypingAndAStopWithoutQuittingLeavesItToRestore
     ASSERT_TRUE(waitUntilWritten(win));
     const QString secondPage = win.ws.tempPagePath(1);
     EXPECT_TRUE(secondPage.startsWith(elsewhere));
-    EXPECT_EQ(readFile(page(0)), QByteArray("first"));
+    EXPECT_EQ(readFile(page(0)), QByteArray("first\r\n"));
     // The run ends without its end: as a crash would.
     stop();
     ASSERT_TRUE(QFile::exists(secondPage));
@@ -184,13 +184,14 @@ TEST_F(TempPagesTest, APageFollowsTheFirstChangeWhileTheTypingGoesOn)
     // while the typing goes on, holding what was typed up to a moment between two keys.
     ASSERT_TRUE(typeUntil(ed, [&] { return QFile::exists(page(0)); })) << "no page while typing";
     const QString first = onDisk();
-    EXPECT_FALSE(first.isEmpty());
-    EXPECT_TRUE(typed.startsWith(first)) << first.toStdString();
+    ASSERT_TRUE(first.endsWith(QStringLiteral("\r\n")));
+    EXPECT_FALSE(first.chopped(2).isEmpty());
+    EXPECT_TRUE(typed.startsWith(first.chopped(2))) << first.toStdString();
     // The next key after the write starts the delay again.
     ASSERT_TRUE(typeUntil(ed, [&] { return onDisk() != first; })) << "no second page while typing";
     const QString second = onDisk();
     EXPECT_GT(second.size(), first.size());
-    EXPECT_TRUE(typed.startsWith(second)) << second.toStdString();
+    EXPECT_TRUE(typed.startsWith(second.chopped(2))) << second.toStdString();
 }
 
 TEST_F(TempPagesTest, AFoldedRegionIsInThePageAndComesBackAfterACrash)
@@ -204,7 +205,7 @@ TEST_F(TempPagesTest, AFoldedRegionIsInThePageAndComesBackAfterACrash)
     ASSERT_EQ(ed->text(), QStringLiteral("<!--Reg001-->\r\n<P>two</P>\r\n"));
     // The page the preview shows, and the copy a crash leaves, hold the whole page.
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(QString::fromLatin1(readFile(page(0))), whole);
+    EXPECT_EQ(QString::fromLatin1(readFile(page(0))), whole + QStringLiteral("\r\n"));
     stop();
 
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::Yes);

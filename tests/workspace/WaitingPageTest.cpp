@@ -2,6 +2,7 @@
 // file's bytes only when something needs it, and from the text once the text or the file changes.
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
+#include "workspace/TempPages.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +57,7 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     win.ws.currentEditor()->setSelectionStart(0);
     win.ws.currentEditor()->replaceSelection(QStringLiteral("<H1>new</H1>"));
     win.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(win.ws.tempPagePath(0)), QByteArray("<H1>new</H1><P>\x93\xfa\x96\x7b\x8c\xea</P>\r\n<P>two</P>"));
+    EXPECT_EQ(readFile(win.ws.tempPagePath(0)), QByteArray("<H1>new</H1><P>\x93\xfa\x96\x7b\x8c\xea</P>\r\n<P>two</P>\r\n"));
 
     // The file changes on the disk after it was read: the page shows what the editor holds.
     dialogs.expectMsg(QStringLiteral("前のデータｰが残っています"), MsgResult::No);
@@ -64,7 +65,7 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     ASSERT_EQ(again.ws.currentEditor()->text(), QStringLiteral("<P>日本語</P>\r\n<P>two</P>"));
     writeFile(file, "<P>changed elsewhere</P>");
     again.ws.writeCurrentTempPage();
-    EXPECT_EQ(readFile(again.ws.tempPagePath(0)), Bytes);
+    EXPECT_EQ(readFile(again.ws.tempPagePath(0)), Bytes + "\r\n");
     writeFile(file, Bytes);
 
     // A document saved under another name is no longer that file. (The page the last run left
@@ -72,5 +73,17 @@ TEST_F(WaitingPageTest, AChangedTextOrFileGetsThePageFromTheText)
     MainWindow& third = start(file);
     third.ws.doc(0).fileName = QStringLiteral("other.html");
     writeFile(file, "<P>changed elsewhere</P>");
-    EXPECT_EQ(readFile(third.ws.tempPagePath(0)), Bytes);
+    EXPECT_EQ(readFile(third.ws.tempPagePath(0)), Bytes + "\r\n");
+}
+
+TEST_F(WaitingPageTest, AnLfFileWaitsForItsPageToo)
+{
+    const QString lf = data + QStringLiteral("/lf.html");
+    const QByteArray bytes = "<HTML>\n<P>\x93\xfa</P>\n</HTML>\n";
+    writeFile(lf, bytes);
+    MainWindow& win = start(lf);
+    ASSERT_EQ(win.ws.currentEditor()->text(), QStringLiteral("<HTML>\r\n<P>日</P>\r\n</HTML>\r\n"));
+    EXPECT_EQ(pagesAndLocks(), QStringList()) << "no page and no lock of the run yet";
+    win.ws.writeCurrentTempPage();
+    EXPECT_EQ(readFile(page()), bytes);
 }
