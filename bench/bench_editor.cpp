@@ -11,15 +11,19 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
 using bench::htmlOfSize;
 
+// Made on first use and gone before the application, whose widgets it holds.
+std::unique_ptr<bench::Session> current;
 bench::Session& session()
 {
-    static bench::Session s(false);
-    return s;
+    if (!current)
+        current = std::make_unique<bench::Session>(false);
+    return *current;
 }
 
 void BM_DecodeCp932(benchmark::State& state)
@@ -47,7 +51,8 @@ BENCHMARK(BM_SetText)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 void BM_OpenLargeFile(benchmark::State& state)
 {
     MainWindow& w = session().w();
-    QTemporaryDir dir;
+    // The document's folder from now on: it stays while the window does.
+    static QTemporaryDir dir;
     const QString name = QStringLiteral("large.html");
     {
         const QByteArray bytes = encodeText(htmlOfSize(state.range(0)), TextEncoding::Cp932, true).bytes;
@@ -141,12 +146,16 @@ BENCHMARK(BM_UndoSnapshot)->Arg(1'000'000)->Iterations(20)->Unit(benchmark::kMil
 // From start-up to the window shown, for an empty program folder.
 void BM_StartToWindowShown(benchmark::State& state)
 {
+    // The window of the other benchmarks is not part of the start.
+    current.reset();
+    bench::AnsweringDialogs dialogs;
     for (auto _ : state) {
         QTemporaryDir dir;
         QElapsedTimer timer;
         timer.start();
         StartupOptions options;
         options.programFolder = dir.path();
+        options.dialogs = &dialogs;
         auto app = Main(options);
         QApplication::processEvents();
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
@@ -159,5 +168,5 @@ BENCHMARK(BM_StartToWindowShown)->UseManualTime()->Iterations(5)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    return bench::runBenchmarks(argc, argv);
+    return bench::runBenchmarks(argc, argv, [] { current.reset(); });
 }

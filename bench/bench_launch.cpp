@@ -1,6 +1,8 @@
 // A fresh start as a user meets it: a new process of the real program, offscreen, with a 10 MB
-// code page 932 page on its command line, from launch until its window is shown and its event
-// loop is first idle. Wall time is the iteration time; the process's CPU time is a counter.
+// code page 932 page (or a 12 MB UTF-8 page with LF line ends) on its command line, from launch
+// until its window is shown and its event loop is first idle. Wall time is the iteration time;
+// the process's CPU time is a counter. Every start has an empty home of its own, so that nothing
+// an earlier run left asks a question; one that has not ended after five minutes is stopped.
 // bench/launch_side_by_side.sh measures the same start under a real X server, beside a peer.
 #include "platform/TextFile.h"
 #include "bench/BenchSupport.h"
@@ -10,7 +12,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +29,28 @@ struct Run {
     bool ok = false;
 };
 
-Run launch(const QString& program, const QStringList& arguments, const QString& folder)
+// Waits for the process; after `limit` it is killed first.
+bool waitFor(pid_t pid, std::chrono::seconds limit, int& status, rusage& usage)
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!ended.wait_for(lock, limit, [&] { return done; }))
+            ::kill(pid, SIGKILL);
+    });
+    const bool waited = wait4(pid, &status, 0, &usage) == pid;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    ended.notify_one();
+    watch.join();
+    return waited;
+}
+
+Run launch(const QString& program, const QStringList& arguments, const QString& folder, const QString& home)
 {
     const QByteArray exe = program.toLocal8Bit();
     std::vector<QByteArray> args{exe};
@@ -34,12 +61,18 @@ Run launch(const QString& program, const QStringList& arguments, const QString& 
         argv.push_back(a.data());
     argv.push_back(nullptr);
     const QByteArray dir = folder.toLocal8Bit();
+    std::vector<QByteArray> homeFolders;
+    for (const bench::HomeFolder& f : bench::HomeFolders)
+        homeFolders.push_back(QFile::encodeName(home) + f.below);
+    bench::makeRuntimeFolder(home);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.constData()) != 0)
             _exit(126);
+        for (std::size_t i = 0; i < homeFolders.size(); ++i)
+            setenv(bench::HomeFolders[i].variable, homeFolders[i].constData(), 1);
         // Offscreen unless told otherwise (PELMOR_BENCH_PLATFORM=xcb with a DISPLAY measures
         // a real window system).
         const char* platform = getenv("PELMOR_BENCH_PLATFORM");
@@ -52,7 +85,7 @@ Run launch(const QString& program, const QStringList& arguments, const QString& 
     Run run;
     int status = 0;
     rusage usage{};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+    if (pid < 0 || !waitFor(pid, std::chrono::minutes(5), status, usage))
         return run;
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
@@ -89,9 +122,10 @@ void runLaunches(benchmark::State& state, const QStringList& arguments, const QS
     double cpu = 0;
     for (auto _ : state) {
         copy.clean();
-        const Run run = launch(copy.program, arguments, from);
+        const QTemporaryDir home;
+        const Run run = launch(copy.program, arguments, from, home.path());
         if (!run.ok) {
-            state.SkipWithError("the program did not start and end cleanly");
+            state.SkipWithError("the program did not start and end cleanly (or waited on a question)");
             return;
         }
         state.SetIterationTime(run.wallSeconds);
@@ -102,12 +136,16 @@ void runLaunches(benchmark::State& state, const QStringList& arguments, const QS
 
 constexpr qsizetype LargePageBytes = 10'000'000;
 
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
 // The large page of the benchmark: about `bytes` bytes of HTML in code page 932.
 bool writeLargePage(const QString& path, qsizetype bytes)
 {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly)
-        && f.write(encodeText(bench::htmlOfSize(bytes), TextEncoding::Cp932, true).bytes) > 0 && f.flush();
+    return writeBytes(path, encodeText(bench::htmlOfSize(bytes), TextEncoding::Cp932, true).bytes);
 }
 
 void BM_LaunchWithLargeFile(benchmark::State& state)
@@ -118,6 +156,16 @@ void BM_LaunchWithLargeFile(benchmark::State& state)
     runLaunches(state, {pages.path() + QLatin1Char('/') + name}, pages.path());
 }
 BENCHMARK(BM_LaunchWithLargeFile)->Arg(LargePageBytes)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// A page of the size of a manual's printable page: UTF-8 with LF line ends, as such pages are.
+void BM_LaunchWithLargeLfFile(benchmark::State& state)
+{
+    QTemporaryDir pages;
+    const QString name = QStringLiteral("all.html");
+    writeBytes(pages.path() + QLatin1Char('/') + name, bench::lfManualPage(state.range(0)).toUtf8());
+    runLaunches(state, {pages.path() + QLatin1Char('/') + name}, pages.path());
+}
+BENCHMARK(BM_LaunchWithLargeLfFile)->Arg(12'000'000)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_LaunchEmpty(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "platform/HugePages.h"
+#include "platform/LeftoverCopies.h"
 #include "platform/NewCopies.h"
 #include "platform/WritePath.h"
 
@@ -195,6 +196,9 @@ enum class LastName {
 };
 
 // Writes bytes to a new file in the open folder and renames it over leaf (see writeFileBytes).
+// A document's save (the links followed) removes the copies that killed saves left before it
+// returns; a file of the program's own, written while the user opens and types, has them removed
+// without waiting for a look through its folder.
 FileStatus replaceInFolder(int folder, const QByteArray& leaf, const QByteArray& bytes, LastName lastName,
                            const FileAccess& access)
 {
@@ -247,7 +251,8 @@ FileStatus replaceInFolder(int folder, const QByteArray& leaf, const QByteArray&
         return failedCall(error ? error : EIO, FileProblem::WriteFailed);
     }
     lockHolder.reset(-1);
-    removeLeftoverCopies(folder, leaf);
+    removeLeftoverCopies(folder, leaf,
+                         lastName == LastName::Followed ? LeftoverRemoval::BeforeReturning : LeftoverRemoval::Soon);
     return succeeded();
 }
 

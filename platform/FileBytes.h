@@ -46,7 +46,8 @@ FileStatus readFileBytes(const QString& path, QByteArray& bytes, qint64 maxBytes
 // Each writer that follows puts the bytes into a new file beside the file, created readable by the
 // user alone, flushes it to the disk, gives it its mode and renames it over the file; on any failure
 // the new file is removed and the file is left as it was. A successful write removes what killed
-// writes of the same file left beside it (see platform/NewCopies.h).
+// writes of the same file left beside it: a document's save before it returns, a file of the
+// program's own soon after; the folder is looked through once per run (platform/LeftoverCopies.h).
 //
 // In a folder that every user may write (world-writable, sticky or not), none of them follows a
 // symbolic link that is not the user's own or the superuser's, on the way or at the last name: it

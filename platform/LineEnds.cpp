@@ -136,35 +136,78 @@ QByteArray editorForm(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+// The positions of the line ends in a text, one at a time: each LF, with whether a CR stands
+// right before it. The search for the next LF is the string library's vectorised one.
+class LfWalk {
+public:
+    explicit LfWalk(QStringView text) : text_(text) { next(0); }
+    bool done() const { return at_ < 0; }
+    qsizetype at() const { return at_; }
+    bool afterCr() const { return at_ > 0 && text_[at_ - 1] == u'\r'; }
+    void advance() { next(at_ + 1); }
+
+private:
+    void next(qsizetype from) { at_ = text_.indexOf(u'\n', from); }
+    QStringView text_;
+    qsizetype at_ = -1;
+};
+
+// Copies n units at `from` of the text to `to` and returns the end of the copy.
+QChar* copyUnits(QChar* to, const QChar* from, qsizetype n)
+{
+    if (n > 0)
+        std::memcpy(to, from, size_t(n) * sizeof(QChar));
+    return to + n;
+}
+
+} // namespace
+
 QString toCrLf(const QString& text)
 {
     // Most files already use CR LF throughout: then the text is returned as it is, uncopied.
-    const QChar* data = text.constData();
-    const qsizetype n = text.size();
-    bool lone = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (data[i] == u'\n' && (i == 0 || data[i - 1] != u'\r')) {
-            lone = true;
-            break;
-        }
-    }
-    if (!lone)
+    qsizetype lone = 0;
+    for (LfWalk lf(text); !lf.done(); lf.advance())
+        lone += lf.afterCr() ? 0 : 1;
+    if (lone == 0)
         return text;
-    QString out;
-    out.reserve(text.size() + text.size() / 16 + 16);
-    QChar previous;
-    for (const QChar c : text) {
-        if (c == u'\n' && previous != u'\r')
-            out += u'\r';
-        out += c;
-        previous = c;
+    // Each run of text up to a lone LF is copied whole, then a CR is put in front of the LF.
+    QString out(text.size() + lone, Qt::Uninitialized);
+    adviseHugePages(out.data(), out.size() * qsizetype(sizeof(QChar)));
+    const QChar* in = text.constData();
+    QChar* o = out.data();
+    qsizetype copied = 0;
+    for (LfWalk lf(text); !lf.done(); lf.advance()) {
+        if (lf.afterCr())
+            continue;
+        o = copyUnits(o, in + copied, lf.at() - copied);
+        *o++ = QLatin1Char('\r');
+        copied = lf.at();
     }
+    copyUnits(o, in + copied, text.size() - copied);
     return out;
 }
 
 QString fromCrLf(const QString& text)
 {
-    if (!text.contains(QLatin1String("\r\n")))
+    qsizetype pairs = 0;
+    for (LfWalk lf(text); !lf.done(); lf.advance())
+        pairs += lf.afterCr() ? 1 : 0;
+    if (pairs == 0)
         return text;
-    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Each run of text up to the CR of a CR LF is copied whole, and the CR is left out.
+    QString out(text.size() - pairs, Qt::Uninitialized);
+    adviseHugePages(out.data(), out.size() * qsizetype(sizeof(QChar)));
+    const QChar* in = text.constData();
+    QChar* o = out.data();
+    qsizetype copied = 0;
+    for (LfWalk lf(text); !lf.done(); lf.advance()) {
+        if (!lf.afterCr())
+            continue;
+        o = copyUnits(o, in + copied, lf.at() - 1 - copied);
+        copied = lf.at();
+    }
+    copyUnits(o, in + copied, text.size() - copied);
+    return out;
 }

@@ -5,53 +5,15 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
 
-constexpr int SuffixDigits = 8;
-
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True when name is ".<leaf>.<8 lowercase hex digits>".
-bool isCopyNameOf(const char* name, const QByteArray& leaf)
-{
-    const QByteArray n(name);
-    if (n.size() != leaf.size() + 2 + SuffixDigits || n[0] != '.' || n[leaf.size() + 1] != '.'
-        || n.mid(1, leaf.size()) != leaf)
-        return false;
-    for (qsizetype i = leaf.size() + 2; i < n.size(); ++i) {
-        const char c = n[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return true;
-}
-
-// Removes one leftover: it is looked at without following a link, and removed only while this
-// process holds its lock, so a write that is still going on keeps it.
-void removeIfLeft(int folder, const char* name)
-{
-    struct stat named {};
-    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
-        || named.st_uid != ::geteuid())
-        return;
-    // Opened for writing: where locks are taken over the network only a writer may take one.
-    const Descriptor fd(::openat(folder, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat opened {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !sameFile(opened, named))
-        return;
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return;
-    struct stat still {};
-    if (::fstatat(folder, name, &still, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(still, opened))
-        ::unlinkat(folder, name, 0);
 }
 
 } // namespace
@@ -92,23 +54,4 @@ int createNewCopy(int folder, const QByteArray& leaf, QByteArray& copyLeaf)
     }
     errno = EEXIST;
     return -1;
-}
-
-void removeLeftoverCopies(int folder, const QByteArray& leaf)
-{
-    if (leaf.size() + 2 + SuffixDigits > 255)
-        return;
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listed < 0)
-        return;
-    DIR* dir = ::fdopendir(listed);
-    if (!dir) {
-        ::close(listed);
-        return;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        if (isCopyNameOf(entry->d_name, leaf))
-            removeIfLeft(folder, entry->d_name);
-    }
-    ::closedir(dir);
 }

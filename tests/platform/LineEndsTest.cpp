@@ -131,6 +131,9 @@ TEST(LineEndsConvert, ToCrLf)
         {"\r\r\n", "\r\r\n"},
         {"\n\r", "\r\n\r"},
         {"a\n\rb\n", "a\r\n\rb\r\n"},
+        {"\r\na\n", "\r\na\r\n"},
+        {"a\r", "a\r"},
+        {"\r\r", "\r\r"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(toCrLf(QString::fromLatin1(c.in)), QString::fromLatin1(c.expected));
@@ -147,10 +150,53 @@ TEST(LineEndsConvert, FromCrLf)
         {"a\rb\r", "a\rb\r"},
         {"\r\r\n", "\r\n"},
         {"\r\n\r\n", "\n\n"},
+        {"\na\r\n", "\na\n"},
+        {"\r\na", "\na"},
+        {"\n\r\n\r", "\n\n\r"},
+        {"\r", "\r"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fromCrLf(QString::fromLatin1(c.in)), QString::fromLatin1(c.expected)) << c.in;
     EXPECT_EQ(fromCrLf(QStringLiteral("日本\r\n\0語")), QStringLiteral("日本\n\0語"));
+}
+
+// The conversions copy the text between line ends in runs: line ends of every kind at every
+// distance from each other and from both ends, against the conversions one unit at a time.
+TEST(LineEndsConvert, LongTextsAgreeWithOneUnitAtATime)
+{
+    const auto toCrLfByUnit = [](const QString& text) {
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r'))
+                out += u'\r';
+            out += text[i];
+        }
+        return out;
+    };
+    const auto fromCrLfByUnit = [](const QString& text) {
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!(text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n'))
+                out += text[i];
+        }
+        return out;
+    };
+    const QChar units[] = {u'a', u'\r', u'\n', u'語', u'\r', u'\n'};
+    quint32 seed = 12345;
+    for (const qsizetype size : {1, 2, 3, 15, 16, 17, 31, 33, 64, 1000, 4099}) {
+        for (int round = 0; round < 20; ++round) {
+            QString text;
+            for (qsizetype i = 0; i < size; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                // Mostly text, so that runs of every length stand between the line ends.
+                const quint32 pick = (seed >> 16) % 23;
+                text += pick < 6 ? units[pick] : QChar(u'x');
+            }
+            SCOPED_TRACE(testing::Message() << size << " units, round " << round);
+            EXPECT_EQ(toCrLf(text), toCrLfByUnit(text));
+            EXPECT_EQ(fromCrLf(text), fromCrLfByUnit(text));
+        }
+    }
 }
 
 } // namespace
