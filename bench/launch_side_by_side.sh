@@ -45,6 +45,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Every program starts from a home of its own, so that nothing a user or an earlier run left (a
+# page of a killed run, settings, recent files) changes what is measured or stops it at a question.
+home="$work/home"
+mkdir -p "$home/.local/share" "$home/.config" "$home/.cache" "$home/.local/state" "$home/runtime"
+chmod 700 "$home/runtime"
+export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
+  XDG_CACHE_HOME="$home/.cache" XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/runtime"
+
 page="$work/pages/large.html"
 mkdir -p "$work/pages"
 "$bench_launch" --write-page="$page" || { echo "could not write the large page" >&2; exit 2; }
