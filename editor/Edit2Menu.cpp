@@ -54,18 +54,18 @@ void Edit2Menu::declareMenu()
         {12, [this] { Q_EMIT tagDictionaryRequested(); }},
         {14, [this] { ctx.undo.runOwnStep([this] { grammar.runCheck(); }); }},
         {16, [this] { Q_EMIT helpPageRequested(HelpPage::Regions); }},
-        {17, [this] { regions.foldAllButSelection(); }},
-        {18, [this] { regions.foldSelection(); }},
-        {20, [this] { regions.unfoldAll(ctx.ws.currentIndex()); }},
-        {21, [this] { regions.unfoldSelection(); }},
-        {23, [this] {
+        {17, framed([this] { regions.foldAllButSelection(); })},
+        {18, framed([this] { regions.foldSelection(); })},
+        {20, framed([this] { regions.unfoldAll(ctx.ws.currentIndex()); })},
+        {21, framed([this] { regions.unfoldSelection(); })},
+        {23, framed([this] {
              regions.hideHeaderAndFooter();
              ctx.colour.recolourCurrent();
-         }},
-        {24, [this] {
+         })},
+        {24, framed([this] {
              regions.showHeaderAndFooter(ctx.ws.currentIndex());
              ctx.colour.recolourCurrent();
-         }},
+         })},
         {26, [this] { ctx.undo.runOwnStep([this] { reindentHtml(); }); }},
         {27, framed([this] {
              removeIndentation();

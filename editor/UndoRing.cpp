@@ -17,6 +17,8 @@ void UndoRing::store(Document& d, bool marked)
     Snapshot& slot = d.undoRing[static_cast<size_t>(k)];
     slot.held = true;
     slot.text = ed->text();
+    slot.header = d.header;
+    slot.footer = d.footer;
     slot.selStart = ed->selectionStart();
     slot.topLine = ed->firstVisibleLine();
     slot.text.squeeze(); // a snapshot holds its text and no spare room
@@ -26,6 +28,8 @@ void UndoRing::store(Document& d, bool marked)
     Snapshot& end = d.undoRing[static_cast<size_t>((k + 1) % UndoRingSize)];
     end.held = false;
     end.text.clear();
+    end.header.clear();
+    end.footer.clear();
 }
 
 void UndoRing::takeSnapshot()
@@ -41,7 +45,7 @@ void UndoRing::takeSnapshotOf(int n)
     // Compared with this document's own newest snapshot, so that a command right after an undo
     // still gets its snapshot.
     const Snapshot& newest = d.undoRing[static_cast<size_t>(d.undoPosition)];
-    if (newest.held && d.sourceEditor->text() == newest.text)
+    if (newest.held && d.header == newest.header && d.footer == newest.footer && d.sourceEditor->text() == newest.text)
         return;
     store(d, false);
 }
@@ -81,6 +85,8 @@ void UndoRing::stepBack()
     ed->setUpdatesEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ed->setText(slot.text);
+    d.header = slot.header;
+    d.footer = slot.footer;
     colour.recolour(ed);
     ed->setSelectionStart(slot.selStart);
     d.undoPosition = p;

@@ -15,6 +15,10 @@ class WebBrowser;
 struct Snapshot {
     bool held = false; // the slot holds a snapshot, whose text may be empty
     QString text;
+    // The document's hidden header and footer when the snapshot was taken: the page as a whole
+    // is header + text + footer, so they come back with the text.
+    QString header;
+    QString footer;
     int selStart = 0;
     int topLine = 0;
     bool mark = false; // the snapshot after this one was taken before a tag-dictionary insertion

@@ -1,8 +1,11 @@
+#include "editor/EditorMenus.h"
 #include "editor/Regions.h"
 #include "platform/RichEdit.h"
 #include "support/AppFixture.h"
 
 #include <QFile>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(RegionMarkers, OnlyMarkersOfStoredRegionsAreExpanded)
@@ -145,4 +148,77 @@ TEST_F(RegionsTest, TheTemporaryPageAndTheSavedTextAreWhole)
     // The page is the whole page, the header, the footer and the folded region all back.
     EXPECT_EQ(QString::fromLatin1(readFile(path(QStringLiteral("$$$000.html")))), page + QStringLiteral("\r\n"));
     EXPECT_EQ(w().regions.expandedText(0), page);
+}
+
+// Hiding or showing the header and footer, showing only the selection, folding and unfolding are
+// each one step of undo: the first step back gives the text as it was just before the command,
+// typing and all, with the header and footer hidden or shown as they were then; the next goes
+// back to before the command in front of it, if any. At every step the page as a whole is the
+// page as it was then, never a header twice or none.
+TEST_F(RegionsTest, EachRegionCommandIsOneStepBackAndKeepsThePageWhole)
+{
+    start();
+    const QString page = QStringLiteral("<HTML><HEAD><TITLE>t</TITLE></HEAD><BODY>\r\n<P>one</P>\r\n<P>two</P>\r\n</BODY></HTML>");
+    const auto selectText = [this](const QString& what) {
+        ed()->select(static_cast<int>(ed()->text().indexOf(what)), static_cast<int>(what.size()));
+    };
+    const auto nothing = [] {};
+    struct Case {
+        const char* what;
+        std::function<void()> before; // a command before the typing, or nothing
+        CommandId command;
+        std::function<void()> select; // the selection the command works on
+    } cases[] = {
+        {"hiding the header and footer", {}, edit2_menu::HideHeaderAndFooter, nothing},
+        {"showing them", [this] { w().commands.invoke(edit2_menu::HideHeaderAndFooter); }, edit2_menu::ShowHeaderAndFooter,
+         nothing},
+        {"showing only the selection", {}, edit2_menu::ShowOnlySelection, [&] { selectText(QStringLiteral("<P>two</P>")); }},
+        {"folding the selection", {}, edit2_menu::HideSelection, [&] { selectText(QStringLiteral("<P>one</P>")); }},
+        {"showing every region",
+         [&] {
+             selectText(QStringLiteral("<P>one</P>"));
+             w().commands.invoke(edit2_menu::HideSelection);
+         },
+         edit2_menu::ShowAllRegions, nothing},
+        {"showing only the selection from the popup", {}, editor_popup::ShowOnlySelection,
+         [&] { selectText(QStringLiteral("<P>two</P>")); }},
+        {"showing every region from the popup",
+         [&] {
+             selectText(QStringLiteral("<P>one</P>"));
+             w().commands.invoke(editor_popup::HideSelection);
+         },
+         editor_popup::ShowAllRegions, nothing},
+    };
+    const auto stepBack = [this] { w().commands.invoke(edit_menu::Undo); };
+    const auto whole = [this] { return w().regions.expandedText(0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document& d = w().ws.doc(0);
+        d.header.clear();
+        d.footer.clear();
+        d.undoRing = {};
+        d.undoPosition = 0;
+        ed()->setText(page);
+        const bool commandBefore = static_cast<bool>(c.before);
+        if (commandBefore)
+            c.before();
+        ed()->setFocus();
+        ed()->setSelectionStart(static_cast<int>(ed()->text().indexOf(QStringLiteral("</P>"))));
+        QTest::keyClicks(ed(), QStringLiteral("abc"));
+        const QString typed = ed()->text();
+        const QString wholeTyped = whole();
+        ASSERT_NE(wholeTyped, page);
+        c.select();
+        w().commands.invoke(c.command);
+        ASSERT_NE(ed()->text(), typed);
+        EXPECT_EQ(whole(), wholeTyped);
+
+        stepBack();
+        EXPECT_EQ(ed()->text(), typed);
+        EXPECT_EQ(whole(), wholeTyped);
+        stepBack();
+        EXPECT_EQ(whole(), commandBefore ? page : wholeTyped);
+        stepBack();
+        EXPECT_EQ(whole(), commandBefore ? page : wholeTyped);
+    }
 }
