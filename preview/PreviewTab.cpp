@@ -7,6 +7,7 @@
 #include "preview/HeldDocuments.h"
 #include "preview/LinkList.h"
 #include "preview/LiveBrowser.h"
+#include "workspace/PathHelpers.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -107,7 +108,7 @@ void PreviewTab::showPreviewPage()
 {
     Document& d = ws.current();
     // A stylesheet has no preview of its own.
-    if (textrules::asciiLower(textrules::trimBlanks(d.fileName).right(4)) == QStringLiteral(".css"))
+    if (isStylesheetFileName(d.fileName))
         return;
     previewDelay.stop();
     const QString text = d.sourceEditor->text();

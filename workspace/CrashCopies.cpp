@@ -19,7 +19,7 @@ namespace {
 // A stylesheet has no preview, so no temporary page: its copy is one of its own.
 bool isStylesheet(const Document& d)
 {
-    return textrules::trimBlanks(d.fileName).endsWith(QStringLiteral(".css"));
+    return isStylesheetFileName(d.fileName);
 }
 
 } // namespace

@@ -14,6 +14,11 @@ qsizetype lastSeparator(const QString& path)
 
 } // namespace
 
+bool isStylesheetFileName(const QString& fileName)
+{
+    return textrules::asciiLower(textrules::trimBlanks(fileName).right(4)) == QStringLiteral(".css");
+}
+
 QString rgbHex(long colour)
 {
     // Negative values print as 32-bit two's complement, the way Hex() does.

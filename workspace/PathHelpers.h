@@ -23,6 +23,10 @@ QString fileNameOf(const QString& path);
 // The part before the last "/", without it ("" when there is none, and for "/x").
 QString folderOf(const QString& path);
 
+// A document whose file name ends in ".css", in any case and blanks around it aside, is a
+// stylesheet: it shows no preview, and its crash copy is one of its own, not a page.
+bool isStylesheetFileName(const QString& fileName);
+
 // The program's scratch pages are called "$$$" + three digits + ".html".
 bool isOwnTempPageName(const QString& name);
 QString tempPageName(int n);

@@ -351,7 +351,7 @@ TEST_F(StartupTest, TheTemporaryPageHoldsTheWholeTextOfPagesOnly)
         {QStringLiteral("$$$000.html"), QString(), false},
         {QStringLiteral("$$$000.html"), QStringLiteral("  "), false},
         {QStringLiteral("style.css"), QStringLiteral("p {}"), false},
-        {QStringLiteral("STYLE.CSS"), QStringLiteral("p {}"), true},
+        {QStringLiteral("STYLE.CSS"), QStringLiteral("p {}"), false}, // a stylesheet in any case: a copy of its own
         {QStringLiteral("page.html"), QStringLiteral("日本語"), true},
     };
     for (const auto& c : cases) {

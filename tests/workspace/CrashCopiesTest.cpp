@@ -290,38 +290,42 @@ TEST_F(CrashCopiesTest, ASaveUnderANewNameKeepsTheCopiesOfTheOtherDocuments)
     startAndRecover(QString(), QStringLiteral("<H1>typed</H1><P>a</P>\r\n"), a);
 }
 
+// A stylesheet is known by its name's ending in any case, as the preview knows it.
 TEST_F(CrashCopiesTest, AStylesheetsTypedTextHasACopyOfItsOwnThatComesBackIntoItsFile)
 {
     const QString folder = data + QStringLiteral("/css");
     QDir().mkpath(folder);
-    const QString sheet = folder + QStringLiteral("/style.css");
     const QByteArray onDisk = "P { color: red; }\r\n";
     const QString typed = QStringLiteral("H1 { color: blue; }\r\nP { color: red; }\r\n");
-    for (const bool withFile : {true, false}) {
-        SCOPED_TRACE(withFile ? "the stylesheet on the command line" : "a plain start");
-        writeFile(sheet, onDisk);
-        MainWindow& win = start(sheet);
-        RichEdit* ed = win.ws.sourceEditor(0);
-        ed->setSelectionStart(0);
-        ed->replaceSelection(QStringLiteral("H1 { color: blue; }\r\n"));
-        win.ws.writeCurrentTempPage();
-        // A copy beside the stylesheet, listed with its file; no page for a preview.
-        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList{QStringLiteral("$$$000.css")});
-        EXPECT_EQ(readFile(folder + QStringLiteral("/$$$000.css")), typed.toUtf8() + "\r\n");
-        EXPECT_TRUE(listsIn(folder).contains(sheet.toUtf8()));
-        stop(); // as a crash would
+    for (const QString& name : {QStringLiteral("style.css"), QStringLiteral("Style.CSS")}) {
+        const QString sheet = folder + QLatin1Char('/') + name;
+        for (const bool withFile : {true, false}) {
+            SCOPED_TRACE(name.toStdString() + (withFile ? ", the stylesheet on the command line" : ", a plain start"));
+            writeFile(sheet, onDisk);
+            MainWindow& win = start(sheet);
+            RichEdit* ed = win.ws.sourceEditor(0);
+            ed->setSelectionStart(0);
+            ed->replaceSelection(QStringLiteral("H1 { color: blue; }\r\n"));
+            win.ws.writeCurrentTempPage();
+            // A copy beside the stylesheet, listed with its file; no page for a preview.
+            EXPECT_EQ(QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList{QStringLiteral("$$$000.css")});
+            EXPECT_EQ(readFile(folder + QStringLiteral("/$$$000.css")), typed.toUtf8() + "\r\n");
+            EXPECT_TRUE(listsIn(folder).contains(sheet.toUtf8()));
+            stop(); // as a crash would
 
-        MainWindow& again = startAndRecover(withFile ? sheet : QString(), typed, sheet);
-        EXPECT_TRUE(again.ws.doc(0).modified);
-        if (withFile) {
-            // One change of the stylesheet's document, which undo takes back.
-            again.undo.stepBack();
-            EXPECT_EQ(again.ws.sourceEditor(0)->text(), QString::fromUtf8(onDisk));
+            MainWindow& again = startAndRecover(withFile ? sheet : QString(), typed, sheet);
+            EXPECT_TRUE(again.ws.doc(0).modified);
+            if (withFile) {
+                // One change of the stylesheet's document, which undo takes back.
+                again.undo.stepBack();
+                EXPECT_EQ(again.ws.sourceEditor(0)->text(), QString::fromUtf8(onDisk));
+            }
+            dialogs.expectMsg(Unsaved, MsgResult::Yes);
+            ASSERT_TRUE(quit());
+            EXPECT_EQ(QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList());
+            EXPECT_EQ(readFile(sheet), onDisk);
+            QFile::remove(sheet);
         }
-        dialogs.expectMsg(Unsaved, MsgResult::Yes);
-        ASSERT_TRUE(quit());
-        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("$$$*")}, QDir::Files), QStringList());
-        EXPECT_EQ(readFile(sheet), onDisk);
     }
 }
 
