@@ -94,6 +94,10 @@ void Regions::unfoldAll(int n)
 {
     Document& d = ws.doc(n);
     const QString full = expandedText(n);
+    // With nothing folded and nothing hidden the text stays as it is, and so does what the
+    // editor's own undo holds of the typing.
+    if (d.header.isEmpty() && d.footer.isEmpty() && full == d.sourceEditor->text())
+        return;
     d.sourceEditor->setText(full);
     d.header.clear();
     d.footer.clear();

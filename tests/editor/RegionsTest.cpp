@@ -222,3 +222,43 @@ TEST_F(RegionsTest, EachRegionCommandIsOneStepBackAndKeepsThePageWhole)
         EXPECT_EQ(whole(), commandBefore ? page : wholeTyped);
     }
 }
+
+// Showing every region when nothing is folded changes no text, so it keeps what the editor's own
+// undo holds: one step back still takes the typing back, however the command was given and
+// however the step back is asked for.
+TEST_F(RegionsTest, ShowingEveryRegionWithNothingFoldedKeepsTheTypingUndoable)
+{
+    start();
+    const QString page = QStringLiteral("<HTML><BODY>\r\n<P>one</P>\r\n</BODY></HTML>");
+    const std::pair<const char*, std::function<void()>> stepsBack[] = {
+        {"Ctrl+Z", [this] { QTest::keyClick(ed(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"元に戻す", [this] { w().commands.invoke(edit_menu::Undo); }},
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> showAll;
+    } cases[] = {
+        {"Shift+F3", [this] { QTest::keyClick(ed(), Qt::Key_F3, Qt::ShiftModifier); }},
+        {"the 編集2 item", [this] { w().commands.invoke(edit2_menu::ShowAllRegions); }},
+        {"the popup item", [this] { w().commands.invoke(editor_popup::ShowAllRegions); }},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [how, stepBack] : stepsBack) {
+            SCOPED_TRACE(std::string(c.what) + " then " + how);
+            Document& d = w().ws.doc(0);
+            d.undoRing = {};
+            d.undoPosition = 0;
+            ed()->setText(page);
+            ed()->clearUndoHistory();
+            ed()->setFocus();
+            ed()->setSelectionStart(static_cast<int>(page.indexOf(QStringLiteral("</P>"))));
+            QTest::keyClicks(ed(), QStringLiteral("abc"));
+            const QString typed = ed()->text();
+            ASSERT_NE(typed, page);
+            c.showAll();
+            ASSERT_EQ(ed()->text(), typed);
+            stepBack();
+            EXPECT_EQ(ed()->text(), page);
+        }
+    }
+}
