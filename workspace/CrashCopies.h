@@ -57,7 +57,8 @@ public:
     // document needs no page for crash recovery, so opening a file writes none.
     void pageFromFileWhenNeeded(int n, const QString& file, qint64 size, const QDateTime& modified);
 
-    // Document n's copies hold nothing to keep any more (its text was cleared): they are deleted.
+    // Document n's copies hold nothing to keep any more (its text was cleared, or it takes
+    // another file): they are deleted, and no list names them.
     void discard(int n);
     // A document's copies are no longer written and are deleted (a closed document).
     void forget(const Document& d);
