@@ -197,6 +197,10 @@ bool CrashCopies::writeOwnPage(const QString& path, const QByteArray& bytes, Pag
     // A document with no change since it was read or saved leaves no unsaved work in its page.
     const Document* d = documentOfPage(page);
     form.saved = d && !d->modified && !d->diskPath.isEmpty();
+    // A folder put in place of the one the run took is taken first; the other copies the run
+    // kept there went with the folder that was moved away, and are written into this one.
+    if (pages.takeAgainIfReplaced(QFileInfo(page).absolutePath()))
+        rewriteCopiesIn(QFileInfo(page).absolutePath(), page);
     // Listed before it is written: a crash in between leaves no page that no list names.
     const bool listedBefore = pages.owns(path);
     pages.noteWritten(path, documentFile, form);
@@ -209,6 +213,17 @@ bool CrashCopies::writeOwnPage(const QString& path, const QByteArray& bytes, Pag
         return false;
     }
     return true;
+}
+
+void CrashCopies::rewriteCopiesIn(const QString& folder, const QString& except)
+{
+    for (int i = 0; i < documents_.documentCount(); ++i) {
+        const Document& d = documents_.doc(i);
+        for (const QString& copy : copiesOf(d)) {
+            if (copy != except && QFileInfo(copy).absolutePath() == folder && pages.owns(copy))
+                writePage(copy, pageText(d), d.encoding);
+        }
+    }
 }
 
 bool CrashCopies::writePageFromFile(const QString& path, const QString& file)

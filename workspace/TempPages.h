@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
+#include "platform/FileStamp.h"
 #include "workspace/PageList.h"
 
 #include <QHash>
@@ -58,6 +60,7 @@ public:
     // Called as a page is written for a document whose file is documentFile (empty for a
     // document without a file of its own), in the given form: the page is the run's own from now
     // on, its folder is locked and remembered, and the page list there names the file and form.
+    // A folder put in place of the one the run took there is taken first (takeAgainIfReplaced).
     void noteWritten(const QString& path, const QString& documentFile = QString(),
                      const std::optional<PageForm>& form = std::nullopt);
     // The document of an own page was saved: its page is no unsaved work until it is written again.
@@ -83,6 +86,13 @@ public:
     // At the end of a run: every own page is deleted, the locks go, and the folders where no
     // page is left are forgotten.
     void deleteAllOwnPages();
+
+    // A folder is known by what it is (device and inode), not by its name. When another folder
+    // now has the name of one the run took (the first moved away, a new one made in its place),
+    // the run's lock, list and pages in the one moved away go, and the new one is taken: locked,
+    // remembered, with the run's list. True when it was taken again; the pages it listed are
+    // then to be written again, as none of them is there.
+    bool takeAgainIfReplaced(const QString& folder);
 
     // Folders where this run has written pages.
     QStringList folders() const { return folders_; }
@@ -119,10 +129,17 @@ private:
     // The record as the settings file holds it; the one in memory when the file cannot be read.
     QStringList recordedInFile(const QString& iniPath) const;
 
+    // A folder the run took: the folder itself, whatever its name comes to stand for.
+    struct TakenFolder {
+        Descriptor folder; // opened when taken; -1 when it could not be
+        FileStamp stamp;   // which folder it was (device and inode)
+    };
     struct FolderLock {
         std::unique_ptr<QLockFile> lock;
         QString list; // the page list beside the lock
     };
+    // The run's lock, list and pages in a folder the run took, which has been moved away, go.
+    void leaveMovedFolder(const QString& folder);
 
     Settings& settings_;
     QSet<QString> own_;                  // absolute paths
@@ -132,5 +149,7 @@ private:
     QStringList added_;                  // folders this run put into the record
     QSet<QString> forgotten_;            // folders this run took out of it
     QString fallbackFolder_;
+    // Declared first, gone last: a lock made through a folder's descriptor is removed through it.
+    std::map<QString, TakenFolder> taken_;
     std::map<QString, FolderLock> locks_;
 };
