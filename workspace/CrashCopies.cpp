@@ -204,7 +204,10 @@ bool CrashCopies::writeOwnPage(const QString& path, const QByteArray& bytes, Pag
     // Listed before it is written: a crash in between leaves no page that no list names.
     const bool listedBefore = pages.owns(path);
     pages.noteWritten(path, documentFile, form);
-    const FileStatus written = writeOwnFileBytes(path, bytes, FileAccess::noWiderThan(documentFile));
+    // In the fallback folder, which may be a folder of the user's that others may read, a copy
+    // is the user's alone whatever its document's file allows.
+    const FileAccess access = pages.inFallbackFolder(page) ? FileAccess::userOnly() : FileAccess::noWiderThan(documentFile);
+    const FileStatus written = writeOwnFileBytes(path, bytes, access);
     if (!written.ok) {
         if (!listedBefore)
             pages.release(path);
@@ -487,8 +490,9 @@ void CrashCopies::keepElsewhere(int n, const QString& text, const QString& path)
         return;
     lastTempFailure_ = failure;
     if (kept) {
+        // Where the copy is: in the folder that a link of the user's there leads to.
         dlg_.message(QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めないので、入力中のデータｰは次の場所に残しています。プログラムが異常終了したときは、次の起動で復活できます。")
-                     + CrLf + d.fallbackPage);
+                     + CrLf + pages.placeOfFallbackCopy(d.fallbackPage));
         return;
     }
     if (d.modified) {

@@ -535,6 +535,19 @@ void TempPages::setFallbackFolder(const QString& folder)
     fallbackFolder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
 }
 
+bool TempPages::inFallbackFolder(const QString& path) const
+{
+    return !fallbackFolder_.isEmpty() && QFileInfo(path).absolutePath() == fallbackFolder_;
+}
+
+QString TempPages::placeOfFallbackCopy(const QString& path) const
+{
+    const QFileInfo folder(fallbackFolder_);
+    if (!inFallbackFolder(path) || !folder.isSymLink() || folder.canonicalFilePath().isEmpty())
+        return path;
+    return folder.canonicalFilePath() + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
 bool TempPages::prepareFallbackFolder() const
 {
     if (fallbackFolder_.isEmpty())
@@ -544,15 +557,14 @@ bool TempPages::prepareFallbackFolder() const
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     // A folder of the user's, or a link that the user made to one (as the user's own link to a
-    // document is followed); one that others may read is narrowed first.
+    // document is followed). Its mode stays as it is: the folder the link leads to holds the
+    // user's other files, and what the run writes there is the user's alone in any case.
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0 || st.st_uid != ::geteuid())
         return false;
     if (S_ISLNK(st.st_mode) && (::stat(name.constData(), &st) != 0 || st.st_uid != ::geteuid()))
         return false;
-    if (!S_ISDIR(st.st_mode))
-        return false;
-    return (st.st_mode & 077) == 0 || ::chmod(name.constData(), 0700) == 0;
+    return S_ISDIR(st.st_mode);
 }
 
 void TempPages::storeFolders(const QStringList& folders) const

@@ -43,7 +43,8 @@ enum class CopyName { Page, StylesheetCopy };
 //
 // A document whose folder cannot take its page (a folder the user may not write, a full disk, or
 // every page name taken by someone else) has its page in the fallback folder, a folder of the
-// program's own under the user's data folder, readable by the user alone. Its list there names
+// program's own under the user's data folder (or the user's own folder that a link of the user's
+// there leads to), where every page and list is readable by the user alone. Its list there names
 // the documents' files in their folders, and every start looks there too.
 class TempPages {
 public:
@@ -104,9 +105,15 @@ public:
     // The fallback folder, absolute; empty for none.
     void setFallbackFolder(const QString& folder);
     QString fallbackFolder() const { return fallbackFolder_; }
-    // Makes the fallback folder when it is not there yet; false when there is no folder of the
-    // user's own there that the user alone may read. A link that the user made there is
-    // followed to the folder it leads to.
+    // Whether path lies in the fallback folder.
+    bool inFallbackFolder(const QString& path) const;
+    // Where a copy in the fallback folder is: through the link of the user's that the folder may
+    // be, in the folder it leads to.
+    QString placeOfFallbackCopy(const QString& path) const;
+    // Makes the fallback folder, readable by the user alone, when it is not there yet; false
+    // when there is no folder of the user's own there. A link that the user made there is
+    // followed to the folder it leads to. The mode of a folder that is there already is the
+    // user's to give and is never changed: every file the run writes there is the user's alone.
     bool prepareFallbackFolder() const;
 
     // The record of page folders in the settings becomes what the settings file holds now, with

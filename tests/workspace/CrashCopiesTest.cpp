@@ -329,29 +329,43 @@ TEST_F(CrashCopiesTest, AStylesheetsTypedTextHasACopyOfItsOwnThatComesBackIntoIt
     }
 }
 
-TEST_F(CrashCopiesTest, TheFallbackFolderFollowsTheUsersLinkAndSaysWhenThereIsNoPlace)
+TEST_F(CrashCopiesTest, TheFallbackFollowsTheUsersLinkLeavingItsFolderAsItIsAndSaysWhenThereIsNoPlace)
 {
     const QString NoCopy = QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めず、ほかに残せる場所もないので、入力中のデータｰの控えはありません。プログラムが異常終了したときは、入力中のデータｰは復活できません。");
     const QString doc = documentInAFolderThatTakesNoPage();
     const QString folder = QFileInfo(doc).absolutePath();
     const QString program = dataHome() + QStringLiteral("/pelmor");
 
-    // The pages folder is a link of the user's to a folder elsewhere: the copy goes there.
+    // The pages folder is a link of the user's to a folder of the user's elsewhere, which others
+    // may read and which holds the user's files: the copy goes there, the user's alone, and the
+    // message names where it is. The folder keeps its mode.
     const QString elsewhere = temp.path() + QStringLiteral("/my-pages");
     QDir().mkpath(elsewhere);
+    ::chmod(QFile::encodeName(elsewhere).constData(), 0755);
+    writeFile(elsewhere + QStringLiteral("/notes.txt"), "mine\n");
+    ::chmod(QFile::encodeName(doc).constData(), 0644);
     QDir().mkpath(program);
     ASSERT_TRUE(QFile::link(elsewhere, fallback()));
     {
         MainWindow& win = start();
         dialogs.expectMsg(KeptElsewhere + QStringLiteral("プログラムが異常終了したときは、次の起動で復活できます。\r\n")
-                          + fallback() + QStringLiteral("/$$$000.html"));
+                          + QFileInfo(elsewhere).canonicalFilePath() + QStringLiteral("/$$$000.html"));
         typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
-        EXPECT_TRUE(readFile(elsewhere + QStringLiteral("/$$$000.html")).startsWith("<H1>typed</H1><P>doc</P>"));
+        EXPECT_EQ(dialogs.pending(), 0);
+        const QString copy = elsewhere + QStringLiteral("/$$$000.html");
+        EXPECT_TRUE(readFile(copy).startsWith("<H1>typed</H1><P>doc</P>"));
+        EXPECT_EQ(modeOf(elsewhere), 0755u);
+        EXPECT_EQ(modeOf(copy), 0600u);
+        for (const QString& list : QDir(elsewhere).entryList({QStringLiteral(".pelmor-*.pages")}, QDir::Files | QDir::Hidden))
+            EXPECT_EQ(modeOf(elsewhere + QLatin1Char('/') + list), 0600u);
         EXPECT_TRUE(QFileInfo(fallback()).isSymLink());
         stop(); // as a crash would
         startAndRecover(QString(), QStringLiteral("<H1>typed</H1><P>doc</P>\r\n"), doc);
         dialogs.expectMsg(Unsaved, MsgResult::Yes);
         ASSERT_TRUE(quit());
+        EXPECT_EQ(modeOf(elsewhere), 0755u);
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
+        EXPECT_EQ(readFile(elsewhere + QStringLiteral("/notes.txt")), QByteArray("mine\n"));
     }
 
     // The program's data folder is a plain file: no copy anywhere, and the message says so.
