@@ -134,3 +134,33 @@ TEST_F(GivenUpWorkTest, TheCopyOfAChangeGivenUpGoesWhenItsDocumentTakesAnotherFi
         }
     }
 }
+
+TEST_F(GivenUpWorkTest, AFileThatCannotBeReadLeavesTheChangeAndItsCopy)
+{
+    // a.html changed and its copy written; いいえ, then a folder named like a page is chosen.
+    const QString notAFile = site + QStringLiteral("/folder.html");
+    QDir().mkpath(notAFile);
+    MainWindow& win = start(a);
+    RichEdit* ed = win.ws.sourceEditor(0);
+    ed->setSelectionStart(0);
+    ed->replaceSelection(QStringLiteral("<H1>kept</H1>"));
+    win.ws.writeCurrentTempPage();
+    const QString typed = ed->text();
+    const QString copy = win.ws.doc(0).tempPage;
+    dialogs.expectMsg(QStringLiteral("現在のファイルを保存しますか？"), MsgResult::No);
+    dialogs.expectOpen(notAFile);
+    dialogs.expectMsg(notAFile);
+    w().commands.invoke(file_menu::OpenInCurrentTab);
+    EXPECT_EQ(win.ws.documentHoldingFile(a), 0);
+    EXPECT_EQ(ed->text(), typed);
+    EXPECT_TRUE(readFile(copy).startsWith("<H1>kept</H1>"));
+    EXPECT_TRUE(listsIn(site).contains(a.toUtf8()));
+    stop(); // as a crash would
+
+    // The change is still there to be offered.
+    dialogs.expectMsg(QStringLiteral("前のデータｰが残っています、データｰを復活しますか?"), MsgResult::Yes);
+    MainWindow& again = start();
+    ASSERT_EQ(again.ws.documentCount(), 1);
+    EXPECT_EQ(again.ws.documentPath(0), a);
+    EXPECT_EQ(again.ws.sourceEditor(0)->text(), typed);
+}
