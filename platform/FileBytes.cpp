@@ -187,6 +187,15 @@ OwnFileKind ownFileKind(const QString& path)
     return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() ? OwnFileKind::Own : OwnFileKind::NotOwn;
 }
 
+bool removeOwnFileIn(int folder, const QString& name)
+{
+    const QByteArray leaf = QFile::encodeName(name);
+    struct stat st {};
+    if (folder < 0 || leaf.isEmpty() || leaf.contains('/') || ::fstatat(folder, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::unlinkat(folder, leaf.constData(), 0) == 0;
+}
+
 namespace {
 
 // What becomes of the last name of a write when it is a symbolic link.

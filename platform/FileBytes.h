@@ -92,6 +92,9 @@ enum class OwnFileKind {
     NotOwn,   // a link, a folder, a device, a pipe, or a file of another owner
 };
 OwnFileKind ownFileKind(const QString& path);
+// Removes a plain file of the user's at name in the open folder; a link or anything else there
+// stays. True when such a file was removed.
+bool removeOwnFileIn(int folder, const QString& name);
 
 // Renames what is at path to the first free name of path.bak, path.bak2, path.bak3 ..., never
 // over anything that is there, so that an earlier copy set aside stays. The new name, or empty

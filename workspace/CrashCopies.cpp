@@ -197,10 +197,17 @@ bool CrashCopies::writeOwnPage(const QString& path, const QByteArray& bytes, Pag
     // A document with no change since it was read or saved leaves no unsaved work in its page.
     const Document* d = documentOfPage(page);
     form.saved = d && !d->modified && !d->diskPath.isEmpty();
+    // A folder put in place of the one the run took is taken first; the other copies the run
+    // kept there went with the folder that was moved away, and are written into this one.
+    if (pages.takeAgainIfReplaced(QFileInfo(page).absolutePath()))
+        rewriteCopiesIn(QFileInfo(page).absolutePath(), page);
     // Listed before it is written: a crash in between leaves no page that no list names.
     const bool listedBefore = pages.owns(path);
     pages.noteWritten(path, documentFile, form);
-    const FileStatus written = writeOwnFileBytes(path, bytes, FileAccess::noWiderThan(documentFile));
+    // In the fallback folder, which may be a folder of the user's that others may read, a copy
+    // is the user's alone whatever its document's file allows.
+    const FileAccess access = pages.inFallbackFolder(page) ? FileAccess::userOnly() : FileAccess::noWiderThan(documentFile);
+    const FileStatus written = writeOwnFileBytes(path, bytes, access);
     if (!written.ok) {
         if (!listedBefore)
             pages.release(path);
@@ -209,6 +216,17 @@ bool CrashCopies::writeOwnPage(const QString& path, const QByteArray& bytes, Pag
         return false;
     }
     return true;
+}
+
+void CrashCopies::rewriteCopiesIn(const QString& folder, const QString& except)
+{
+    for (int i = 0; i < documents_.documentCount(); ++i) {
+        const Document& d = documents_.doc(i);
+        for (const QString& copy : copiesOf(d)) {
+            if (copy != except && QFileInfo(copy).absolutePath() == folder && pages.owns(copy))
+                writePage(copy, pageText(d), d.encoding);
+        }
+    }
 }
 
 bool CrashCopies::writePageFromFile(const QString& path, const QString& file)
@@ -472,8 +490,9 @@ void CrashCopies::keepElsewhere(int n, const QString& text, const QString& path)
         return;
     lastTempFailure_ = failure;
     if (kept) {
+        // Where the copy is: in the folder that a link of the user's there leads to.
         dlg_.message(QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めないので、入力中のデータｰは次の場所に残しています。プログラムが異常終了したときは、次の起動で復活できます。")
-                     + CrLf + d.fallbackPage);
+                     + CrLf + pages.placeOfFallbackCopy(d.fallbackPage));
         return;
     }
     if (d.modified) {

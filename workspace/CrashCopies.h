@@ -57,7 +57,8 @@ public:
     // document needs no page for crash recovery, so opening a file writes none.
     void pageFromFileWhenNeeded(int n, const QString& file, qint64 size, const QDateTime& modified);
 
-    // Document n's copies hold nothing to keep any more (its text was cleared): they are deleted.
+    // Document n's copies hold nothing to keep any more (its text was cleared, or it takes
+    // another file): they are deleted, and no list names them.
     void discard(int n);
     // A document's copies are no longer written and are deleted (a closed document).
     void forget(const Document& d);
@@ -104,6 +105,9 @@ private:
     const Document* documentOfPage(const QString& page) const;
     // Writes a temporary page's bytes in the given form, when the run may write that name.
     bool writeOwnPage(const QString& path, const QByteArray& bytes, PageForm form, QString* error = nullptr);
+    // The run's copies in folder but `except`, written again from their documents' texts (the
+    // folder replaced one that held them).
+    void rewriteCopiesIn(const QString& folder, const QString& except);
     // A page whose text is exactly a file's: the file's bytes. False when it could not be written
     // that way (the caller then writes it from the text).
     bool writePageFromFile(const QString& path, const QString& file);

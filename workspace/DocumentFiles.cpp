@@ -77,6 +77,9 @@ bool DocumentFiles::readFile(const QString& folder, const QString& name)
                                     + QStringLiteral("オープンされていませんか?　データ-") + CrLf + full);
         return false;
     }
+    // The copies of what the document held before (a change given up, or the text of another
+    // file) go now: a crash from here on offers nothing of it. Until the read succeeds they stay.
+    ws.copies.discard(n);
     Document& d = ws.doc(n);
     d.fileName = name;
     d.folder = folder;

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +43,29 @@ QString lockPathFor(const QString& listPath)
 QString absolute(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+// A name in the folder open at fd, reached through the descriptor wherever the folder is now;
+// the folder's path where the system offers no such way.
+QString throughFolder(int fd, const QString& folder, const QString& name)
+{
+    const QString viaDescriptor = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    if (fd >= 0 && QFileInfo(viaDescriptor).isDir())
+        return viaDescriptor + QLatin1Char('/') + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+// Which folder an open descriptor is.
+FileStamp stampOfOpen(int fd)
+{
+    FileStamp stamp;
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    return stamp;
 }
 
 // Whether the run that holds a lock of the user's is still running. A lock that is gone, or that
@@ -186,8 +210,9 @@ void TempPages::noteWritten(const QString& path, const QString& documentFile, co
     else
         forms_.remove(full);
     const QString folder = QFileInfo(full).absolutePath();
+    const bool takenAgain = takeAgainIfReplaced(folder);
     takeFolder(folder);
-    if (added || renamed || reformed)
+    if (added || renamed || reformed || takenAgain)
         writePageList(folder);
 }
 
@@ -207,6 +232,10 @@ void TempPages::takeFolder(const QString& folder)
     if (folders_.contains(folder))
         return;
     folders_ << folder;
+    // The folder itself is held, so that one put in its place under its name is told from it.
+    TakenFolder& taken = taken_[folder];
+    taken.folder.reset(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    taken.stamp = stampOfOpen(taken.folder.get());
     lockFolder(folder);
     if (!added_.contains(folder))
         added_ << folder;
@@ -221,6 +250,41 @@ void TempPages::takeFolder(const QString& folder)
         if (persist)
             persist();
     }
+}
+
+bool TempPages::takeAgainIfReplaced(const QString& folder)
+{
+    const auto taken = taken_.find(folder);
+    if (taken == taken_.end() || !taken->second.stamp.exists)
+        return false;
+    const FileStamp now = fileStampOf(folder);
+    if (!now.exists || now.sameFileAs(taken->second.stamp))
+        return false;
+    leaveMovedFolder(folder);
+    folders_.removeAll(folder);
+    takeFolder(folder);
+    writePageList(folder);
+    return true;
+}
+
+void TempPages::leaveMovedFolder(const QString& folder)
+{
+    const auto taken = taken_.find(folder);
+    const int moved = taken == taken_.end() ? -1 : taken->second.folder.get();
+    // What the run wrote there goes through the folder's descriptor, never by the name that
+    // now stands for another folder.
+    const auto held = locks_.find(folder);
+    if (held != locks_.end())
+        removeOwnFileIn(moved, QFileInfo(held->second.list).fileName());
+    for (const QString& page : std::as_const(own_)) {
+        if (QFileInfo(page).absolutePath() == folder)
+            removeOwnFileIn(moved, QFileInfo(page).fileName());
+    }
+    // The lock was made through the descriptor too: it goes before the descriptor is closed.
+    if (held != locks_.end())
+        locks_.erase(held);
+    if (taken != taken_.end())
+        taken_.erase(taken);
 }
 
 bool TempPages::owns(const QString& path) const
@@ -348,6 +412,7 @@ void TempPages::deleteAllOwnPages()
         held.lock->unlock();
     }
     locks_.clear();
+    taken_.clear();
     QStringList remembered = rememberedFolders();
     for (const QString& folder : std::as_const(folders_)) {
         pruneFinishedLists(folder, {});
@@ -372,8 +437,12 @@ void TempPages::lockFolder(const QString& folder)
         const QString listPath = listPathFor(lockPath);
         if (ownFileKind(lockPath) == OwnFileKind::NotOwn || ownFileKind(listPath) != OwnFileKind::Missing)
             continue;
-        // QLockFile makes the lock with an exclusive create, which never follows a link.
-        auto lock = std::make_unique<QLockFile>(lockPath);
+        // QLockFile makes the lock with an exclusive create, which never follows a link. It is
+        // made, and removed at the end, through the folder's descriptor: a lock of the run's in
+        // a folder that was moved away goes from there, not from the one now in its place.
+        const auto taken = taken_.find(folder);
+        const int fd = taken == taken_.end() ? -1 : taken->second.folder.get();
+        auto lock = std::make_unique<QLockFile>(throughFolder(fd, folder, lockName(k)));
         lock->setStaleLockTime(0);
         if (lock->tryLock(0)) {
             locks_[folder] = FolderLock{std::move(lock), listPath};
@@ -466,6 +535,19 @@ void TempPages::setFallbackFolder(const QString& folder)
     fallbackFolder_ = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
 }
 
+bool TempPages::inFallbackFolder(const QString& path) const
+{
+    return !fallbackFolder_.isEmpty() && QFileInfo(path).absolutePath() == fallbackFolder_;
+}
+
+QString TempPages::placeOfFallbackCopy(const QString& path) const
+{
+    const QFileInfo folder(fallbackFolder_);
+    if (!inFallbackFolder(path) || !folder.isSymLink() || folder.canonicalFilePath().isEmpty())
+        return path;
+    return folder.canonicalFilePath() + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
 bool TempPages::prepareFallbackFolder() const
 {
     if (fallbackFolder_.isEmpty())
@@ -475,15 +557,14 @@ bool TempPages::prepareFallbackFolder() const
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     // A folder of the user's, or a link that the user made to one (as the user's own link to a
-    // document is followed); one that others may read is narrowed first.
+    // document is followed). Its mode stays as it is: the folder the link leads to holds the
+    // user's other files, and what the run writes there is the user's alone in any case.
     struct stat st {};
     if (::lstat(name.constData(), &st) != 0 || st.st_uid != ::geteuid())
         return false;
     if (S_ISLNK(st.st_mode) && (::stat(name.constData(), &st) != 0 || st.st_uid != ::geteuid()))
         return false;
-    if (!S_ISDIR(st.st_mode))
-        return false;
-    return (st.st_mode & 077) == 0 || ::chmod(name.constData(), 0700) == 0;
+    return S_ISDIR(st.st_mode);
 }
 
 void TempPages::storeFolders(const QStringList& folders) const

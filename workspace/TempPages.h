@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileDescriptor.h"
+#include "platform/FileStamp.h"
 #include "workspace/PageList.h"
 
 #include <QHash>
@@ -41,7 +43,8 @@ enum class CopyName { Page, StylesheetCopy };
 //
 // A document whose folder cannot take its page (a folder the user may not write, a full disk, or
 // every page name taken by someone else) has its page in the fallback folder, a folder of the
-// program's own under the user's data folder, readable by the user alone. Its list there names
+// program's own under the user's data folder (or the user's own folder that a link of the user's
+// there leads to), where every page and list is readable by the user alone. Its list there names
 // the documents' files in their folders, and every start looks there too.
 class TempPages {
 public:
@@ -58,6 +61,7 @@ public:
     // Called as a page is written for a document whose file is documentFile (empty for a
     // document without a file of its own), in the given form: the page is the run's own from now
     // on, its folder is locked and remembered, and the page list there names the file and form.
+    // A folder put in place of the one the run took there is taken first (takeAgainIfReplaced).
     void noteWritten(const QString& path, const QString& documentFile = QString(),
                      const std::optional<PageForm>& form = std::nullopt);
     // The document of an own page was saved: its page is no unsaved work until it is written again.
@@ -84,6 +88,13 @@ public:
     // page is left are forgotten.
     void deleteAllOwnPages();
 
+    // A folder is known by what it is (device and inode), not by its name. When another folder
+    // now has the name of one the run took (the first moved away, a new one made in its place),
+    // the run's lock, list and pages in the one moved away go, and the new one is taken: locked,
+    // remembered, with the run's list. True when it was taken again; the pages it listed are
+    // then to be written again, as none of them is there.
+    bool takeAgainIfReplaced(const QString& folder);
+
     // Folders where this run has written pages.
     QStringList folders() const { return folders_; }
     // Writes the settings file, so that a folder just remembered survives a crash.
@@ -94,9 +105,15 @@ public:
     // The fallback folder, absolute; empty for none.
     void setFallbackFolder(const QString& folder);
     QString fallbackFolder() const { return fallbackFolder_; }
-    // Makes the fallback folder when it is not there yet; false when there is no folder of the
-    // user's own there that the user alone may read. A link that the user made there is
-    // followed to the folder it leads to.
+    // Whether path lies in the fallback folder.
+    bool inFallbackFolder(const QString& path) const;
+    // Where a copy in the fallback folder is: through the link of the user's that the folder may
+    // be, in the folder it leads to.
+    QString placeOfFallbackCopy(const QString& path) const;
+    // Makes the fallback folder, readable by the user alone, when it is not there yet; false
+    // when there is no folder of the user's own there. A link that the user made there is
+    // followed to the folder it leads to. The mode of a folder that is there already is the
+    // user's to give and is never changed: every file the run writes there is the user's alone.
     bool prepareFallbackFolder() const;
 
     // The record of page folders in the settings becomes what the settings file holds now, with
@@ -119,10 +136,17 @@ private:
     // The record as the settings file holds it; the one in memory when the file cannot be read.
     QStringList recordedInFile(const QString& iniPath) const;
 
+    // A folder the run took: the folder itself, whatever its name comes to stand for.
+    struct TakenFolder {
+        Descriptor folder; // opened when taken; -1 when it could not be
+        FileStamp stamp;   // which folder it was (device and inode)
+    };
     struct FolderLock {
         std::unique_ptr<QLockFile> lock;
         QString list; // the page list beside the lock
     };
+    // The run's lock, list and pages in a folder the run took, which has been moved away, go.
+    void leaveMovedFolder(const QString& folder);
 
     Settings& settings_;
     QSet<QString> own_;                  // absolute paths
@@ -132,5 +156,7 @@ private:
     QStringList added_;                  // folders this run put into the record
     QSet<QString> forgotten_;            // folders this run took out of it
     QString fallbackFolder_;
+    // Declared first, gone last: a lock made through a folder's descriptor is removed through it.
+    std::map<QString, TakenFolder> taken_;
     std::map<QString, FolderLock> locks_;
 };

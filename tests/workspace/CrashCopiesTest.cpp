@@ -329,29 +329,43 @@ TEST_F(CrashCopiesTest, AStylesheetsTypedTextHasACopyOfItsOwnThatComesBackIntoIt
     }
 }
 
-TEST_F(CrashCopiesTest, TheFallbackFolderFollowsTheUsersLinkAndSaysWhenThereIsNoPlace)
+TEST_F(CrashCopiesTest, TheFallbackFollowsTheUsersLinkLeavingItsFolderAsItIsAndSaysWhenThereIsNoPlace)
 {
     const QString NoCopy = QStringLiteral("このファイルのフォルダーには一時ファイルが書き込めず、ほかに残せる場所もないので、入力中のデータｰの控えはありません。プログラムが異常終了したときは、入力中のデータｰは復活できません。");
     const QString doc = documentInAFolderThatTakesNoPage();
     const QString folder = QFileInfo(doc).absolutePath();
     const QString program = dataHome() + QStringLiteral("/pelmor");
 
-    // The pages folder is a link of the user's to a folder elsewhere: the copy goes there.
+    // The pages folder is a link of the user's to a folder of the user's elsewhere, which others
+    // may read and which holds the user's files: the copy goes there, the user's alone, and the
+    // message names where it is. The folder keeps its mode.
     const QString elsewhere = temp.path() + QStringLiteral("/my-pages");
     QDir().mkpath(elsewhere);
+    ::chmod(QFile::encodeName(elsewhere).constData(), 0755);
+    writeFile(elsewhere + QStringLiteral("/notes.txt"), "mine\n");
+    ::chmod(QFile::encodeName(doc).constData(), 0644);
     QDir().mkpath(program);
     ASSERT_TRUE(QFile::link(elsewhere, fallback()));
     {
         MainWindow& win = start();
         dialogs.expectMsg(KeptElsewhere + QStringLiteral("プログラムが異常終了したときは、次の起動で復活できます。\r\n")
-                          + fallback() + QStringLiteral("/$$$000.html"));
+                          + QFileInfo(elsewhere).canonicalFilePath() + QStringLiteral("/$$$000.html"));
         typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
-        EXPECT_TRUE(readFile(elsewhere + QStringLiteral("/$$$000.html")).startsWith("<H1>typed</H1><P>doc</P>"));
+        EXPECT_EQ(dialogs.pending(), 0);
+        const QString copy = elsewhere + QStringLiteral("/$$$000.html");
+        EXPECT_TRUE(readFile(copy).startsWith("<H1>typed</H1><P>doc</P>"));
+        EXPECT_EQ(modeOf(elsewhere), 0755u);
+        EXPECT_EQ(modeOf(copy), 0600u);
+        for (const QString& list : QDir(elsewhere).entryList({QStringLiteral(".pelmor-*.pages")}, QDir::Files | QDir::Hidden))
+            EXPECT_EQ(modeOf(elsewhere + QLatin1Char('/') + list), 0600u);
         EXPECT_TRUE(QFileInfo(fallback()).isSymLink());
         stop(); // as a crash would
         startAndRecover(QString(), QStringLiteral("<H1>typed</H1><P>doc</P>\r\n"), doc);
         dialogs.expectMsg(Unsaved, MsgResult::Yes);
         ASSERT_TRUE(quit());
+        EXPECT_EQ(modeOf(elsewhere), 0755u);
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
+        EXPECT_EQ(readFile(elsewhere + QStringLiteral("/notes.txt")), QByteArray("mine\n"));
     }
 
     // The program's data folder is a plain file: no copy anywhere, and the message says so.
@@ -363,4 +377,61 @@ TEST_F(CrashCopiesTest, TheFallbackFolderFollowsTheUsersLinkAndSaysWhenThereIsNo
     typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
     EXPECT_EQ(dialogs.pending(), 0);
     EXPECT_EQ(readFile(program), QByteArray("not a folder"));
+}
+
+TEST_F(CrashCopiesTest, AFolderReplacedUnderItsNameHasEveryLaterCopyListedAndOffered)
+{
+    // doc.html and other.html open and typed into, their copies beside them.
+    const QString site = temp.path() + QStringLiteral("/site");
+    const QString moved = temp.path() + QStringLiteral("/site.old");
+    QDir().mkpath(site);
+    const QString doc = site + QStringLiteral("/doc.html");
+    const QString other = site + QStringLiteral("/other.html");
+    writeFile(doc, "<P>doc</P>\r\n");
+    writeFile(other, "<P>other</P>\r\n");
+    MainWindow& win = start();
+    typeInto(win, doc, QStringLiteral("<H1>typed</H1>"));
+    ASSERT_TRUE(win.ws.addDocument());
+    ASSERT_TRUE(win.files.readFile(site, QStringLiteral("other.html")));
+    win.files.finishOpening();
+    win.ws.sourceEditor(1)->setSelectionStart(0);
+    win.ws.sourceEditor(1)->replaceSelection(QStringLiteral("<H2>other typed</H2>"));
+    win.ws.writeCurrentTempPage();
+    ASSERT_EQ(pagesIn(site).size(), 2);
+
+    // The folder moved away and a new one made under its name, holding the files (a checkout).
+    ASSERT_TRUE(QDir().rename(site, moved));
+    QDir().mkpath(site);
+    writeFile(doc, "<P>doc</P>\r\n");
+    writeFile(other, "<P>other</P>\r\n");
+
+    // More typing into doc.html; a crash.
+    win.ws.selectSourceTab(0);
+    win.ws.sourceEditor(0)->setSelectionStart(0);
+    win.ws.sourceEditor(0)->replaceSelection(QStringLiteral("<P>more</P>"));
+    win.ws.writeCurrentTempPage();
+    // The run's copies, list and lock are in the new folder, and nothing of the run's is left in
+    // the one moved away.
+    EXPECT_EQ(pagesIn(site).size(), 2);
+    EXPECT_TRUE(listsIn(site).contains(doc.toUtf8()));
+    EXPECT_TRUE(listsIn(site).contains(other.toUtf8()));
+    EXPECT_EQ(QDir(site).entryList({QStringLiteral(".pelmor-*.lock")}, QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(moved).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("doc.html"), QStringLiteral("other.html")}));
+    stop(); // as a crash would
+
+    // Both documents' typed text comes back.
+    dialogs.expectMsg(Restore, MsgResult::Yes);
+    MainWindow& again = start();
+    ASSERT_EQ(again.ws.documentCount(), 2);
+    QStringList recovered;
+    for (int i = 0; i < 2; ++i)
+        recovered << again.ws.documentPath(i) + QLatin1Char(' ') + again.ws.sourceEditor(i)->text();
+    recovered.sort();
+    EXPECT_EQ(recovered, (QStringList{doc + QStringLiteral(" <P>more</P><H1>typed</H1><P>doc</P>\r\n"),
+                                      other + QStringLiteral(" <H2>other typed</H2><P>other</P>\r\n")}));
+    dialogs.expectMsg(Unsaved, MsgResult::Yes);
+    dialogs.expectMsg(Unsaved, MsgResult::Yes);
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(pagesIn(site), QStringList());
 }
