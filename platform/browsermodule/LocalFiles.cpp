@@ -16,6 +16,9 @@
 // rules, "Script error."). That loader answers a request made with CORS (a module script, a JSON
 // or CSS module, a picture or stylesheet with crossorigin) as if the page were the file's own, so
 // such a request is refused. A font, which only ever shows, comes from the scheme itself.
+//
+// What a page names is looked at before it is opened: a page, frame, font or part is a plain
+// file or nothing (isPlainFile).
 #include "platform/browsermodule/LocalFiles.h"
 
 #include <QBuffer>
@@ -39,6 +42,7 @@
 
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -159,6 +163,15 @@ bool isScriptName(const QString& path)
 {
     return path.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
         || path.endsWith(QLatin1String(".mjs"), Qt::CaseInsensitive);
+}
+
+// Whether path, every link followed, is a plain file. A pipe, a socket, a device or a folder is
+// no page or part of one, and is never opened: opening a pipe waits for a writer for ever, and
+// holds the engine's thread so that the program cannot end.
+bool isPlainFile(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // What a request of a local file asks it for (see PartHeader); empty for what a page's script
@@ -337,6 +350,10 @@ public:
                 }
             }
         }
+        if (!isPlainFile(path)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
         job->redirect(fileAddress(path, asked));
     }
 
@@ -355,7 +372,7 @@ private:
     {
         const QFileInfo info(path);
         auto* file = new QFile(path, job);
-        if (!info.isFile() || !file->open(QIODevice::ReadOnly)) {
+        if (!isPlainFile(path) || !file->open(QIODevice::ReadOnly)) {
             delete file;
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
@@ -409,17 +426,26 @@ public:
         const bool isFile = url.scheme() == QLatin1String("file");
         if (!isFile && url.scheme() != QLatin1String(LocalScheme))
             return;
-        const QByteArray part = partAskedFor(info.resourceType(), cleanPathOf(url));
+        const QString path = cleanPathOf(url);
+        const QByteArray part = partAskedFor(info.resourceType(), path);
         if (part.isEmpty()) {
             info.block(true);
             return;
         }
-        if (!localSchemeRegistered)
+        if (!localSchemeRegistered) {
+            if (!isPlainFile(path))
+                info.block(true);
             return;
+        }
         if (isFile) {
-            if ((part == "stylesheet" || part == "part") && passes.take(url, FilePass))
+            if ((part == "stylesheet" || part == "part") && passes.take(url, FilePass)) {
+                // The handler looked at the file a moment ago; a pipe put in its place since is
+                // still not opened.
+                if (!isPlainFile(path))
+                    info.block(true);
                 return;
-            QUrl local = localPageUrl(cleanPathOf(url));
+            }
+            QUrl local = localPageUrl(path);
             local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
             info.redirect(local);
             return;
