@@ -18,7 +18,7 @@
 // such a request is refused. A font, which only ever shows, comes from the scheme itself.
 //
 // What a page names is looked at before it is opened: a page, frame, font or part is a plain
-// file or nothing (isPlainFile).
+// file or nothing (isPlainFile), and a script is a script by the file it is (isScriptFile).
 #include "platform/browsermodule/LocalFiles.h"
 
 #include <QBuffer>
@@ -158,11 +158,14 @@ QUrl markedUrl(const QUrl& asked, const HeldFile& held)
 // the handler answers no other request.
 const QByteArray PartHeader = QByteArrayLiteral("Sec-Pelmor-Part");
 
-// A local file is taken as a script only when its name says it is one.
-bool isScriptName(const QString& path)
+// A local file is taken as a script only when the file it is says it is one: its own name, every
+// link on the way followed, ends in .js or .mjs. A link named env.js that leads to a file of
+// settings is no script, nor is a name that leads nowhere.
+bool isScriptFile(const QString& path)
 {
-    return path.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
-        || path.endsWith(QLatin1String(".mjs"), Qt::CaseInsensitive);
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return file.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
+        || file.endsWith(QLatin1String(".mjs"), Qt::CaseInsensitive);
 }
 
 // Whether path, every link followed, is a plain file. A pipe, a socket, a device or a folder is
@@ -187,7 +190,7 @@ QByteArray partAskedFor(QWebEngineUrlRequestInfo::ResourceType type, const QStri
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         return QByteArrayLiteral("stylesheet");
     case QWebEngineUrlRequestInfo::ResourceTypeScript:
-        return isScriptName(path) ? QByteArrayLiteral("part") : QByteArray();
+        return isScriptFile(path) ? QByteArrayLiteral("part") : QByteArray();
     case QWebEngineUrlRequestInfo::ResourceTypeImage:
     case QWebEngineUrlRequestInfo::ResourceTypeObject:
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:

@@ -333,6 +333,14 @@ TEST(HostilePageTest, NothingAnotherLocalFileHoldsReachesThePagesScript)
 
 namespace {
 
+// The live browser shows the page from its file; the preview shows the document's text, which the
+// program holds, at the address of a page where no file lies.
+struct ShowMode {
+    const char* name;
+    bool preview;
+};
+constexpr ShowMode ShowModes[] = {{"live browser", false}, {"preview", true}};
+
 // Starts showing the page in b: in the preview from bytes the program holds, in the live browser
 // from its file.
 void startShowing(WebBrowser& b, const QString& page, const QByteArray& bytes, bool preview)
@@ -354,6 +362,14 @@ void startShowing(WebBrowser& b, const QString& page, const QByteArray& bytes, b
         b.navigate(page, QStringLiteral("UTF-8"));
     else
         b.navigate(QUrl::fromLocalFile(page).toString());
+}
+
+// Shows the page as startShowing does; false when it did not load.
+bool showPage(WebBrowser& b, const QString& page, const QByteArray& bytes, bool preview)
+{
+    QSignalSpy complete(&b, &WebBrowser::loadFinished);
+    startShowing(b, page, bytes, preview);
+    return complete.wait(BrowserTimeout);
 }
 
 // Set in the program the quit test starts: the page to show before it ends.
@@ -424,4 +440,39 @@ TEST(HostilePageTest, NoPipeOrDeviceAPageNamesKeepsTheProgramFromEnding)
     EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
     // Everything the page named is done with, failed but for its own picture.
     EXPECT_TRUE(output.contains(QLatin1String("shown page: complete loaded 4"))) << output.toStdString();
+}
+
+// A file is a script by the file it is: a link named env.js that leads to a file of settings out of
+// the page's folder is not run, nor is one that leads there by way of another link, while a link
+// to a real script and the page's own script run; in the preview and the live browser.
+TEST(HostilePageTest, ALinkNamedAsAScriptRunsOnlyWhenTheFileItLeadsToIsAScript)
+{
+    QTemporaryDir dir;
+    const QString project = dir.path() + QStringLiteral("/proj");
+    const QString site = dir.path() + QStringLiteral("/downloads/site");
+    QDir().mkpath(project);
+    QDir().mkpath(site);
+    writeFile(project + QStringLiteral("/.env"), "DB_PASSWORD=\"" + QByteArray(SecretText) + "\"\nDB_USER=\"admin\"\n");
+    QFile::setPermissions(project + QStringLiteral("/.env"), QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(project + QStringLiteral("/shared.js"), "window.sharedRan = 'ran';\n");
+    writeFile(site + QStringLiteral("/own.js"), "window.ownRan = 'ran';\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../proj/.env"), site + QStringLiteral("/env.js")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("env.js"), site + QStringLiteral("/config.mjs")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../proj/shared.js"), site + QStringLiteral("/shared.js")));
+    const QByteArray source =
+        "<HTML><BODY><P id=\"seen\"></P>\n"
+        "<SCRIPT src=\"own.js\"></SCRIPT><SCRIPT src=\"env.js\"></SCRIPT><SCRIPT src=\"config.mjs\"></SCRIPT>\n"
+        "<SCRIPT src=\"shared.js\"></SCRIPT>\n"
+        "<SCRIPT>document.getElementById('seen').textContent = [window.ownRan, window.sharedRan,\n"
+        "  typeof DB_PASSWORD === 'undefined' ? 'no password' : DB_PASSWORD,\n"
+        "  typeof DB_USER === 'undefined' ? 'no user' : DB_USER].join();</SCRIPT>\n"
+        "</BODY></HTML>\n";
+    for (const ShowMode& mode : ShowModes) {
+        SCOPED_TRACE(mode.name);
+        WebBrowser b;
+        ASSERT_TRUE(showPage(b, site + QStringLiteral("/index.html"), source, mode.preview));
+        EXPECT_EQ(pageScript(&b, QStringLiteral("document.getElementById('seen').textContent")),
+                  QStringLiteral("ran,ran,no password,no user"));
+    }
+    WebBrowser::setHeldFiles({});
 }
