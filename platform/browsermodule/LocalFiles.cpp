@@ -17,6 +17,13 @@
 // or CSS module, a picture or stylesheet with crossorigin) as if the page were the file's own, so
 // such a request is refused. A font, which only ever shows, comes from the scheme itself.
 //
+// That rule has a cost: the engine keeps no answer of its file: loader from one load to the next
+// (a file may have changed), so each load of a page reads, decodes and compiles every part again,
+// where an answer of our scheme would be kept; but the engine gives every answer of a scheme of
+// ours to the asking page as its own. Neither a pass that stays the same for a file nor leading a
+// part on from the guard instead of the handler changes that (and the guard, which sees no
+// header, could not refuse a request made with CORS).
+//
 // What a page names is looked at before it is opened: a page, frame, font or part is a plain
 // file or nothing (isPlainFile), and a script is a script by the file it is (isScriptFile).
 #include "platform/browsermodule/LocalFiles.h"
