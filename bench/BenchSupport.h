@@ -8,6 +8,7 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -103,6 +104,20 @@ inline QString oneLinePage(qsizetype bytes)
         text += e;
     }
     return text + QStringLiteral("</ul></body></html>");
+}
+
+// Runs the event loop until done() holds or a minute has passed; false then.
+template <typename Done>
+inline bool runUntil(Done done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
 }
 
 // Dialogs that answer at once, as a user who presses Enter would: the default button of a

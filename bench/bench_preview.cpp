@@ -29,20 +29,6 @@ Session& session()
     return *current;
 }
 
-// Runs the event loop until done() holds or a minute has passed; false then.
-template <typename Done>
-bool runUntil(Done done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 60000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
 // Selects the preview tab of document n and returns the nanoseconds until its browser reported
 // the temporary page complete; -1 when it did not.
 qint64 timePreview(MainWindow& w, int n)
@@ -62,7 +48,7 @@ qint64 timePreview(MainWindow& w, int n)
         watch(d.browser);
     timer.start();
     w.ws.tabStrip().setCurrentIndex(2 * n + 2);
-    const bool ok = runUntil([&] {
+    const bool ok = bench::runUntil([&] {
         if (!connection && d.browser) {
             watch(d.browser);
             // Already done before the first look: count it from here.
@@ -160,7 +146,7 @@ void BM_SwitchWithoutChange(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         w.ws.tabStrip().setCurrentIndex(2);
-        runUntil([&] { return !w.preview.previewDelay.isActive(); });
+        bench::runUntil([&] { return !w.preview.previewDelay.isActive(); });
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
     QApplication::processEvents();

@@ -16,6 +16,16 @@
 // rules, "Script error."). That loader answers a request made with CORS (a module script, a JSON
 // or CSS module, a picture or stylesheet with crossorigin) as if the page were the file's own, so
 // such a request is refused. A font, which only ever shows, comes from the scheme itself.
+//
+// That rule has a cost: the engine keeps no answer of its file: loader from one load to the next
+// (a file may have changed), so each load of a page reads, decodes and compiles every part again,
+// where an answer of our scheme would be kept; but the engine gives every answer of a scheme of
+// ours to the asking page as its own. Neither a pass that stays the same for a file nor leading a
+// part on from the guard instead of the handler changes that (and the guard, which sees no
+// header, could not refuse a request made with CORS).
+//
+// What a page names is looked at before it is opened: a page, frame, font or part is a plain
+// file or nothing (isPlainFile), and a script is a script by the file it is (isScriptFile).
 #include "platform/browsermodule/LocalFiles.h"
 
 #include <QBuffer>
@@ -39,6 +49,7 @@
 
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -154,11 +165,23 @@ QUrl markedUrl(const QUrl& asked, const HeldFile& held)
 // the handler answers no other request.
 const QByteArray PartHeader = QByteArrayLiteral("Sec-Pelmor-Part");
 
-// A local file is taken as a script only when its name says it is one.
-bool isScriptName(const QString& path)
+// A local file is taken as a script only when the file it is says it is one: its own name, every
+// link on the way followed, ends in .js or .mjs. A link named env.js that leads to a file of
+// settings is no script, nor is a name that leads nowhere.
+bool isScriptFile(const QString& path)
 {
-    return path.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
-        || path.endsWith(QLatin1String(".mjs"), Qt::CaseInsensitive);
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return file.endsWith(QLatin1String(".js"), Qt::CaseInsensitive)
+        || file.endsWith(QLatin1String(".mjs"), Qt::CaseInsensitive);
+}
+
+// Whether path, every link followed, is a plain file. A pipe, a socket, a device or a folder is
+// no page or part of one, and is never opened: opening a pipe waits for a writer for ever, and
+// holds the engine's thread so that the program cannot end.
+bool isPlainFile(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // What a request of a local file asks it for (see PartHeader); empty for what a page's script
@@ -174,7 +197,7 @@ QByteArray partAskedFor(QWebEngineUrlRequestInfo::ResourceType type, const QStri
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
         return QByteArrayLiteral("stylesheet");
     case QWebEngineUrlRequestInfo::ResourceTypeScript:
-        return isScriptName(path) ? QByteArrayLiteral("part") : QByteArray();
+        return isScriptFile(path) ? QByteArrayLiteral("part") : QByteArray();
     case QWebEngineUrlRequestInfo::ResourceTypeImage:
     case QWebEngineUrlRequestInfo::ResourceTypeObject:
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:
@@ -337,6 +360,10 @@ public:
                 }
             }
         }
+        if (!isPlainFile(path)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
         job->redirect(fileAddress(path, asked));
     }
 
@@ -355,7 +382,7 @@ private:
     {
         const QFileInfo info(path);
         auto* file = new QFile(path, job);
-        if (!info.isFile() || !file->open(QIODevice::ReadOnly)) {
+        if (!isPlainFile(path) || !file->open(QIODevice::ReadOnly)) {
             delete file;
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
@@ -409,17 +436,26 @@ public:
         const bool isFile = url.scheme() == QLatin1String("file");
         if (!isFile && url.scheme() != QLatin1String(LocalScheme))
             return;
-        const QByteArray part = partAskedFor(info.resourceType(), cleanPathOf(url));
+        const QString path = cleanPathOf(url);
+        const QByteArray part = partAskedFor(info.resourceType(), path);
         if (part.isEmpty()) {
             info.block(true);
             return;
         }
-        if (!localSchemeRegistered)
+        if (!localSchemeRegistered) {
+            if (!isPlainFile(path))
+                info.block(true);
             return;
+        }
         if (isFile) {
-            if ((part == "stylesheet" || part == "part") && passes.take(url, FilePass))
+            if ((part == "stylesheet" || part == "part") && passes.take(url, FilePass)) {
+                // The handler looked at the file a moment ago; a pipe put in its place since is
+                // still not opened.
+                if (!isPlainFile(path))
+                    info.block(true);
                 return;
-            QUrl local = localPageUrl(cleanPathOf(url));
+            }
+            QUrl local = localPageUrl(path);
             local.setFragment(url.fragment(QUrl::FullyEncoded), QUrl::StrictMode);
             info.redirect(local);
             return;

@@ -9,9 +9,11 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -325,6 +327,152 @@ TEST(HostilePageTest, NothingAnotherLocalFileHoldsReachesThePagesScript)
         const auto fontStatus = [&] { return pageScript(&b, QStringLiteral("Array.from(document.fonts, f => f.status).join()")); };
         waitUntil([&] { return fontStatus() == QLatin1String("loaded") || fontStatus() == QLatin1String("error"); });
         EXPECT_EQ(fontStatus(), QStringLiteral("loaded"));
+    }
+    WebBrowser::setHeldFiles({});
+}
+
+namespace {
+
+// The live browser shows the page from its file; the preview shows the document's text, which the
+// program holds, at the address of a page where no file lies.
+struct ShowMode {
+    const char* name;
+    bool preview;
+};
+constexpr ShowMode ShowModes[] = {{"live browser", false}, {"preview", true}};
+
+// Starts showing the page in b: in the preview from bytes the program holds, in the live browser
+// from its file.
+void startShowing(WebBrowser& b, const QString& page, const QByteArray& bytes, bool preview)
+{
+    QFile::remove(page);
+    if (preview) {
+        WebBrowser::setHeldFiles([page, bytes](const QString& path) -> std::optional<HeldFile> {
+            if (path == page)
+                return HeldFile{bytes, "text/html;charset=UTF-8"};
+            return std::nullopt;
+        });
+    } else {
+        WebBrowser::setHeldFiles({});
+        writeFile(page, bytes);
+    }
+    b.resize(400, 300);
+    b.show();
+    if (preview)
+        b.navigate(page, QStringLiteral("UTF-8"));
+    else
+        b.navigate(QUrl::fromLocalFile(page).toString());
+}
+
+// Shows the page as startShowing does; false when it did not load.
+bool showPage(WebBrowser& b, const QString& page, const QByteArray& bytes, bool preview)
+{
+    QSignalSpy complete(&b, &WebBrowser::loadFinished);
+    startShowing(b, page, bytes, preview);
+    return complete.wait(BrowserTimeout);
+}
+
+// Set in the program the quit test starts: the page to show before it ends.
+constexpr char PipePageVariable[] = "PELMOR_TEST_PIPE_PAGE";
+
+} // namespace
+
+// A page names pipes (of its own folder, and by its path one in a folder anyone may write), the
+// zero and random devices and a folder as its picture, stylesheet, script, frame and font. None
+// is opened: each is not found, the page finishes loading with its own picture shown, and the
+// program that showed it in the preview ends when it quits. The program is this test in a process
+// of its own, which shows the page and ends.
+TEST(HostilePageTest, NoPipeOrDeviceAPageNamesKeepsTheProgramFromEnding)
+{
+    const QString shownPage = qEnvironmentVariable(PipePageVariable);
+    if (!shownPage.isEmpty()) {
+        QFile source(shownPage + QStringLiteral(".source"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        WebBrowser b;
+        startShowing(b, shownPage, source.readAll(), true);
+        const auto state = [&] {
+            return pageScript(&b, QStringLiteral("document.readyState + ' ' + document.fonts.status + ' '"
+                                                 " + document.getElementById('own').naturalWidth"));
+        };
+        // Not asserted here: the process that started this one judges what it prints.
+        waitUntil([&] { return state() == QLatin1String("complete loaded 4"); }, 20000);
+        printf("shown page: %s\n", qPrintable(state()));
+        fflush(stdout);
+        WebBrowser::setHeldFiles({});
+        return;
+    }
+    QTemporaryDir dir;
+    const QString site = dir.path() + QStringLiteral("/site");
+    const QString shared = dir.path() + QStringLiteral("/shared");
+    QDir().mkpath(site + QStringLiteral("/folder.png"));
+    QDir().mkpath(shared);
+    QFile::setPermissions(shared, QFileDevice::Permissions(0x7777));
+    writeFile(site + QStringLiteral("/own.png"), pngBytes());
+    for (const QString& pipe : {site + QStringLiteral("/p.png"), shared + QStringLiteral("/q.png"), site + QStringLiteral("/pipe.css"),
+                                site + QStringLiteral("/pipe.js"), site + QStringLiteral("/pipe.html"), site + QStringLiteral("/pipe.ttf")})
+        ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0666), 0) << pipe.toStdString();
+    const QString page = site + QStringLiteral("/preview.html");
+    const QString source = QStringLiteral(
+        "<HTML><HEAD><LINK rel=\"stylesheet\" href=\"pipe.css\">\n"
+        "<STYLE>@font-face { font-family: piped; src: url(pipe.ttf); }</STYLE></HEAD><BODY>\n"
+        "<P style=\"font-family: piped\">piped</P>\n"
+        "<IMG id=\"own\" src=\"own.png\"><IMG src=\"p.png\"><IMG src=\"%1\"><IMG src=\"/dev/zero\">\n"
+        "<IMG src=\"/dev/urandom\"><IMG src=\"file:///dev/zero\"><IMG src=\"folder.png\">\n"
+        "<IFRAME src=\"pipe.html\"></IFRAME><SCRIPT src=\"pipe.js\"></SCRIPT>\n"
+        "</BODY></HTML>\n").arg(shared + QStringLiteral("/q.png"));
+    writeFile(page + QStringLiteral(".source"), source.toUtf8());
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(PipePageVariable), page);
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=HostilePageTest.NoPipeOrDeviceAPageNamesKeepsTheProgramFromEnding")});
+    ASSERT_TRUE(program.waitForStarted(BrowserTimeout));
+    const bool ended = program.waitForFinished(60000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(BrowserTimeout);
+    }
+    const QString output = QString::fromLocal8Bit(program.readAll());
+    EXPECT_TRUE(ended) << "the program did not end; it printed:\n" << output.toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+    // Everything the page named is done with, failed but for its own picture.
+    EXPECT_TRUE(output.contains(QLatin1String("shown page: complete loaded 4"))) << output.toStdString();
+}
+
+// A file is a script by the file it is: a link named env.js that leads to a file of settings out of
+// the page's folder is not run, nor is one that leads there by way of another link, while a link
+// to a real script and the page's own script run; in the preview and the live browser.
+TEST(HostilePageTest, ALinkNamedAsAScriptRunsOnlyWhenTheFileItLeadsToIsAScript)
+{
+    QTemporaryDir dir;
+    const QString project = dir.path() + QStringLiteral("/proj");
+    const QString site = dir.path() + QStringLiteral("/downloads/site");
+    QDir().mkpath(project);
+    QDir().mkpath(site);
+    writeFile(project + QStringLiteral("/.env"), "DB_PASSWORD=\"" + QByteArray(SecretText) + "\"\nDB_USER=\"admin\"\n");
+    QFile::setPermissions(project + QStringLiteral("/.env"), QFile::ReadOwner | QFile::WriteOwner);
+    writeFile(project + QStringLiteral("/shared.js"), "window.sharedRan = 'ran';\n");
+    writeFile(site + QStringLiteral("/own.js"), "window.ownRan = 'ran';\n");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../proj/.env"), site + QStringLiteral("/env.js")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("env.js"), site + QStringLiteral("/config.mjs")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../proj/shared.js"), site + QStringLiteral("/shared.js")));
+    const QByteArray source =
+        "<HTML><BODY><P id=\"seen\"></P>\n"
+        "<SCRIPT src=\"own.js\"></SCRIPT><SCRIPT src=\"env.js\"></SCRIPT><SCRIPT src=\"config.mjs\"></SCRIPT>\n"
+        "<SCRIPT src=\"shared.js\"></SCRIPT>\n"
+        "<SCRIPT>document.getElementById('seen').textContent = [window.ownRan, window.sharedRan,\n"
+        "  typeof DB_PASSWORD === 'undefined' ? 'no password' : DB_PASSWORD,\n"
+        "  typeof DB_USER === 'undefined' ? 'no user' : DB_USER].join();</SCRIPT>\n"
+        "</BODY></HTML>\n";
+    for (const ShowMode& mode : ShowModes) {
+        SCOPED_TRACE(mode.name);
+        WebBrowser b;
+        ASSERT_TRUE(showPage(b, site + QStringLiteral("/index.html"), source, mode.preview));
+        EXPECT_EQ(pageScript(&b, QStringLiteral("document.getElementById('seen').textContent")),
+                  QStringLiteral("ran,ran,no password,no user"));
     }
     WebBrowser::setHeldFiles({});
 }
