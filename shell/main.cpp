@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 #include "shell/AfterFirstPaint.h"
+#include "shell/EndOfRun.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -34,5 +35,7 @@ int main(int argc, char** argv)
         else
             quitWhenIdle();
     }
-    return app.exec();
+    const int exitCode = app.exec();
+    endRunWithin(std::chrono::seconds(5), exitCode);
+    return exitCode;
 }
