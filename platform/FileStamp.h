@@ -23,6 +23,8 @@ struct FileStamp {
 // The stamp of the file a path names (through symbolic links); `exists` is false when there is
 // none.
 FileStamp fileStampOf(const QString& path);
+// The stamp of the file open at fd, wherever its name now leads; `exists` is false for no file.
+FileStamp fileStampOfOpen(int fd);
 
 // Whether two paths name one file as the file system sees it: through symbolic links, "..", hard
 // links and doubled slashes alike. False when either does not exist.

@@ -199,8 +199,9 @@ bool CrashCopies::writeOwnPage(const QString& path, const QByteArray& bytes, Pag
     form.saved = d && !d->modified && !d->diskPath.isEmpty();
     // A folder put in place of the one the run took is taken first; the other copies the run
     // kept there went with the folder that was moved away, and are written into this one.
-    if (pages.takeAgainIfReplaced(QFileInfo(page).absolutePath()))
-        rewriteCopiesIn(QFileInfo(page).absolutePath(), page);
+    const QString folder = QFileInfo(page).absolutePath();
+    if (pages.takeAgainIfReplaced(folder))
+        rewriteCopiesIn(folder, page);
     // Listed before it is written: a crash in between leaves no page that no list names.
     const bool listedBefore = pages.owns(path);
     pages.noteWritten(path, documentFile, form);

@@ -55,19 +55,6 @@ QString throughFolder(int fd, const QString& folder, const QString& name)
     return folder + QLatin1Char('/') + name;
 }
 
-// Which folder an open descriptor is.
-FileStamp stampOfOpen(int fd)
-{
-    FileStamp stamp;
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0)
-        return stamp;
-    stamp.exists = true;
-    stamp.device = st.st_dev;
-    stamp.inode = st.st_ino;
-    return stamp;
-}
-
 // Whether the run that holds a lock of the user's is still running. A lock that is gone, or that
 // is no lock of the user's, holds nothing; the lock of a run that ended is removed on the way.
 bool lockHeld(const QString& lockPath)
@@ -210,9 +197,8 @@ void TempPages::noteWritten(const QString& path, const QString& documentFile, co
     else
         forms_.remove(full);
     const QString folder = QFileInfo(full).absolutePath();
-    const bool takenAgain = takeAgainIfReplaced(folder);
     takeFolder(folder);
-    if (added || renamed || reformed || takenAgain)
+    if (added || renamed || reformed)
         writePageList(folder);
 }
 
@@ -235,7 +221,7 @@ void TempPages::takeFolder(const QString& folder)
     // The folder itself is held, so that one put in its place under its name is told from it.
     TakenFolder& taken = taken_[folder];
     taken.folder.reset(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    taken.stamp = stampOfOpen(taken.folder.get());
+    taken.stamp = fileStampOfOpen(taken.folder.get());
     lockFolder(folder);
     if (!added_.contains(folder))
         added_ << folder;

@@ -61,7 +61,8 @@ public:
     // Called as a page is written for a document whose file is documentFile (empty for a
     // document without a file of its own), in the given form: the page is the run's own from now
     // on, its folder is locked and remembered, and the page list there names the file and form.
-    // A folder put in place of the one the run took there is taken first (takeAgainIfReplaced).
+    // A folder put in place of the one the run took there is to be taken again first
+    // (takeAgainIfReplaced).
     void noteWritten(const QString& path, const QString& documentFile = QString(),
                      const std::optional<PageForm>& form = std::nullopt);
     // The document of an own page was saved: its page is no unsaved work until it is written again.
